@@ -1,0 +1,27 @@
+#include "platform/sdl/loader.h"
+
+namespace tortelane::sdl {
+
+Loader::Loader(int threads) {
+  while (threads-- > 0) workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+}
+
+void Loader::enqueue(std::function<void()> job) {
+  if (workers_.empty()) return;
+  const std::lock_guard lock(mutex_);
+  jobs_.push_back(std::move(job));
+  wake_.notify_one();
+}
+
+void Loader::work(const std::stop_token& stop) {
+  for (;;) {
+    std::unique_lock lock(mutex_);
+    if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) || stop.stop_requested()) return;
+    const std::function<void()> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    job();
+  }
+}
+
+}  // namespace tortelane::sdl

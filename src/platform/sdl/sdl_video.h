@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ports/video.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/loader.h"
+
+namespace tortelane {
+
+/// Draws with an SDL renderer, on the GPU or in software.
+class SdlVideo : public Video {
+ public:
+  SdlVideo(sdl::Renderer renderer, int loaderThreads);
+  ~SdlVideo() override;
+
+  std::unique_ptr<Texture> load(const std::string& path) override;
+  TypesetText typeset(const TextRequest& request) override;
+  void draw(Texture* texture, std::span<const Vertex> quads, Blend blend) override;
+  void present(const Painter& paint) override;
+  bool capture(Size pixels, const std::string& path, const Painter& paint) override;
+
+ private:
+  void submit(SDL_Texture* source, std::span<const Vertex> quads);
+  void clearAndPaint(const Painter& paint);
+
+  sdl::Renderer renderer_;
+  sdl::Loader loader_;
+  bool software_ = false;
+  std::vector<int> triangles_;
+};
+
+}  // namespace tortelane

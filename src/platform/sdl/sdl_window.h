@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/application.h"
+#include "engine/input/input.h"
+#include "platform/sdl/handles.h"
+
+namespace tortelane {
+
+/// The desktop window, and its events as the engine's one finger and back key.
+class SdlWindow {
+ public:
+  /// What an event asks of the host, when it is not input.
+  enum class Request { None, Quit, Background, Foreground };
+
+  /// Throws std::runtime_error when there is no display.
+  SdlWindow(const std::string& title, const SurfaceFormat& format, bool fullscreen);
+
+  sdl::Renderer makeRenderer();
+  Request handle(const SDL_Event& event, Input& input) const;
+
+ private:
+  struct Library {
+    Library();
+    ~Library() { SDL_Quit(); }
+  };
+
+  Vec2 toDesign(int x, int y) const;
+
+  Library library_;
+  sdl::Handle<SDL_Window, SDL_DestroyWindow> window_;
+};
+
+}  // namespace tortelane
