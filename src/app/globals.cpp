@@ -1,0 +1,7 @@
+#include "app/globals.h"
+
+namespace tortelane {
+
+Globals globals;
+
+}  // namespace tortelane

@@ -1,0 +1,7 @@
+#include "app/routes.h"
+
+namespace tortelane {
+
+Routes routes;
+
+}  // namespace tortelane

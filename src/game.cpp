@@ -1,0 +1,46 @@
+#include "game.h"
+
+#include <memory>
+
+#include "app/app_shell.h"
+#include "app/routes.h"
+#include "engine/log.h"
+#include "menus/level_screen.h"
+#include "menus/main_screen.h"
+#include "menus/splash_screen.h"
+#include "menus/write_a_review.h"
+
+namespace tortelane {
+namespace {
+
+std::unique_ptr<AppShell> application;
+
+constexpr Routes kRoutes{
+    .splash = SplashScreen::createScene,
+    .title = MainScreen::createScene,
+    .levelMap = LevelScreen::createScene,
+    .levels =
+        {
+            nullptr,  // 1: donut
+            nullptr,  // 2: smoothie
+            nullptr,  // 3: fruit candy
+            nullptr,  // 4: cupcake
+            nullptr,  // 5: roll cake
+            nullptr,  // 6: sweet sandwich
+            nullptr,  // 7: jelly
+            nullptr,  // 8: ice cream
+            nullptr,  // 9: pancake
+            WriteAReview::createScene,
+        },
+};
+
+}  // namespace
+}  // namespace tortelane
+
+tortelane::Application* tortelane_start(JNIEnv*) {
+  using namespace tortelane;
+  log::debug("main", "starting");
+  routes = kRoutes;
+  application = std::make_unique<AppShell>();
+  return application.get();
+}

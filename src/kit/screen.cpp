@@ -1,0 +1,29 @@
+#include "kit/screen.h"
+
+namespace tortelane {
+
+Screen::Screen()
+    : touchListener(listen(TouchListener{})),
+      keyListener(listen(KeyListener{[this] { backReleased(); }, false})) {
+  touchListener.began = [this](const Touch& touch) {
+    follow(touch);
+    touchStartPoint = touchPoint;
+    return touchBegan();
+  };
+  touchListener.moved = [this](const Touch& touch) {
+    follow(touch);
+    touchMoved();
+  };
+  touchListener.ended = [this](const Touch& touch) {
+    follow(touch);
+    touchEnded();
+  };
+  timers().once("EnableKeyBack", 1, [this] { EnableKeyBack(); });
+}
+
+void Screen::follow(const Touch& touch) {
+  touchPoint = fromWindow(touch.location);
+  touchStride = touch.stride();
+}
+
+}  // namespace tortelane

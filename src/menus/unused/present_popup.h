@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "kit/prelude.h"
+
+namespace tortelane {
+
+/// An overlay in which the child picks one of three shuffled gift boxes. It could end a level in
+/// place of the prize wheel, but nothing opens it.
+class PresentPopup : public Screen {
+ public:
+  static ScenePtr createScene() { return makeScene<PresentPopup>(); }
+  PresentPopup();
+
+ private:
+  bool touchBegan() override;
+
+  void PlayGiftEffect();
+  void swapTwoBoxes();
+  void settleBoxes();
+  void unwrap(int number);
+  void revealPrize(int number);
+
+  std::vector<Sprite*> boxes;
+  /// Where each box belongs at present.
+  std::vector<Vec2> homes;
+  Sprite& light;
+  Sprite& prize;
+  bool mayPick = false;
+};
+
+}  // namespace tortelane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string_view>
+
+#include "drive/player.h"
+
+/// The stretches of the game that every level's tests share, all played by touch.
+namespace tortelane {
+
+/// Two frames at the slowest rate we test: how far apart two moments may be and count as the same.
+constexpr double kMoment = 0.07;
+
+constexpr std::string_view kHomeButton = "Setting_menu.png";
+constexpr std::string_view kBobbingArrow = "img_arrow_hint.png";
+
+/// From the splash to a map that takes touches.
+void openMap(Player& player);
+/// From a map that takes touches into a level, until its fade is over. Returns when its scene
+/// began.
+double chooseLevel(Player& player, int level);
+/// Both of those.
+double openLevel(Player& player, int level);
+
+/// Waits for the prize wheel, spins it, and waits until the map takes touches again.
+void spinWheelToMap(Player& player);
+/// The marker on which the map's pin stands, or 0.
+int markerUnderPin(const Player& player);
+/// All of the above at the end of a recipe; expects one wheel, the pin on the next marker, no loop
+/// left playing and no missing asset.
+void expectWheelThenNextMarker(Player& player, int level);
+/// Taps the home button; expects the map, and silence but for the button's own sound.
+void expectHomeLeavesQuietly(Player& player);
+
+/// Whether a bobbing arrow stands at that point of the scene, give or take its bob.
+bool seesArrowAt(const Player& player, Vec2 point);
+std::vector<std::string> missingAssets(const Player& player);
+
+/// With TORTELANE_SHOTS set to a folder, saves a screenshot there under that name.
+void snapshot(Player& player, std::string_view name);
+
+void PrintTo(Vec2 point, std::ostream* out);
+
+MATCHER_P2(IsNear, point, distance, "") { return (arg - point).length() <= distance; }
+inline auto IsAt(Vec2 point, float distance = 0.5f) { return IsNear(point, distance); }
+
+}  // namespace tortelane
