@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_speaker.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tortelane {
 namespace {
@@ -50,10 +51,26 @@ void SdlSpeaker::release(EffectId id) {
 bool SdlSpeaker::playMusic(const std::string& path) {
   Mix_HaltMusic();
   music_.reset(Mix_LoadMUS(path.c_str()));
-  return music_ && Mix_PlayMusic(music_.get(), -1) == 0;
+  if (!music_ || Mix_PlayMusic(music_.get(), -1) != 0) return false;
+  musicBegan_ = SDL_GetTicks64();
+  restMusicWhileSilent();
+  return true;
 }
 
-void SdlSpeaker::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void SdlSpeaker::setMusicVolume(float volume) {
+  Mix_VolumeMusic(mixerVolume(volume));
+  if (music_) restMusicWhileSilent();
+}
+
+// The mixer would go on decoding what nobody hears. The tune comes back where it would have got to.
+void SdlSpeaker::restMusicWhileSilent() {
+  if (Mix_VolumeMusic(-1) == 0) return Mix_PauseMusic();
+  if (!Mix_PausedMusic()) return;
+  if (const double length = Mix_MusicDuration(music_.get()); length > 0) {
+    Mix_SetMusicPosition(std::fmod((SDL_GetTicks64() - musicBegan_) / 1000.0, length));
+  }
+  Mix_ResumeMusic();
+}
 
 void SdlSpeaker::setEffectsVolume(float volume) {
   Mix_Volume(-1, effectsVolume_ = mixerVolume(volume));
