@@ -13,6 +13,13 @@ constexpr std::size_t kClipsKept = 24;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
+// Left to itself, the mixer never closes a file that it fails to decode.
+Mix_Chunk* decode(const std::string& path) {
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"),
+                                                                &SDL_RWclose);
+  return file ? Mix_LoadWAV_RW(file.get(), SDL_FALSE) : nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlSpeaker> SdlSpeaker::open() {
@@ -86,8 +93,7 @@ SdlSpeaker::Clip SdlSpeaker::clipFor(const std::string& path) {
   if (known != recentClips_.end()) {
     recentClips_.splice(recentClips_.begin(), recentClips_, known);
   } else {
-    recentClips_.emplace_front(
-        path, loader_.start<Chunk>([path] { return Chunk(Mix_LoadWAV(path.c_str())); }));
+    recentClips_.emplace_front(path, loader_.start<Chunk>([path] { return Chunk(decode(path)); }));
     if (recentClips_.size() > kClipsKept) recentClips_.pop_back();
   }
   return recentClips_.front().second;
