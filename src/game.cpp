@@ -5,6 +5,7 @@
 #include "app/app_shell.h"
 #include "app/routes.h"
 #include "engine/log.h"
+#include "levels/donut/donut_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -21,7 +22,7 @@ constexpr Routes kRoutes{
     .levelMap = LevelScreen::createScene,
     .levels =
         {
-            nullptr,  // 1: donut
+            Phase_1_Donut_View::createScene,
             nullptr,  // 2: smoothie
             nullptr,  // 3: fruit candy
             nullptr,  // 4: cupcake

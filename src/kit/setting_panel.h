@@ -30,6 +30,8 @@ class SettingPanel : public Layer {
   void ShowSettingPanel() { setItemsVisible(true); }
   void EnabledPanel() { setFanEnabled(true); }
   void DisabledPanel() { setFanEnabled(false); }
+  /// The home button has been pressed, and the scene is about to go.
+  bool leavingForHome() const { return homeSound.has_value(); }
   void ReAlignPanel();
   void ActionOnSettingPanel(MenuItem& item);
 

@@ -59,6 +59,7 @@ class HeadlessHost {
   explicit HeadlessHost(const Options& options);
 
   double now() const { return recorder_.now; }
+  double frameSeconds() const { return 1.0 / fps_; }
   void frame();
   /// Runs the nearest whole number of frames.
   void wait(double seconds);

@@ -1,1 +1,117 @@
-namespace tortelane {}
+#include "levels/common/level_scene_frame.h"
+
+#include <utility>
+
+namespace tortelane {
+namespace {
+
+constexpr Vec2 kDoneButton{kI5_Width + 975, 723};
+
+}  // namespace
+
+LevelSceneFrame::LevelSceneFrame(const Overlays& overlays)
+    : particleSetup(add<ParticleSetup>(overlays.particlesZ)),
+      settingPanel(add<SettingPanel>(overlays.settingsZ)),
+      praise(add<PraiseVoice>(0)),
+      partSwitch(add<PartSwitch>(0, settingPanel)),
+      finale(add<LevelFinale>(0, settingPanel)) {
+  for (int i = 0; i < overlays.hintLayers; ++i) {
+    hints.push_back(&add<HintAnimation>(overlays.hintsZ));
+    hints.back()->hintRing.setTint(kRed);
+  }
+  if (overlays.hintsFirst) {
+    particleSetup.reparent(*this, overlays.particlesZ);
+    settingPanel.reparent(*this, overlays.settingsZ);
+  }
+  setUpdating(true);
+}
+
+void LevelSceneFrame::lockTouch(float seconds) {
+  DisableTouch();
+  openTouchAfter(seconds);
+}
+
+void LevelSceneFrame::openTouchAfter(float seconds) {
+  timers().once("Touch_On", seconds, [this] { Touch_On(); });
+}
+
+void LevelSceneFrame::pointAt(const Arrow& arrow, float wait) {
+  after(wait, [this, arrow] { pointAt(arrow); });
+}
+
+void LevelSceneFrame::hideAllHints() const {
+  for (HintAnimation* layer : hints) layer->HideHint();
+}
+
+EffectId LevelSceneFrame::instruct(std::string_view voice) {
+  audio().stopAll();
+  return audio().play(voice);
+}
+
+void LevelSceneFrame::sayAfter(float wait, std::string_view voice, float seconds) {
+  run(sequence(delay(wait), FxSoundAction::create(voice, seconds)));
+}
+
+void LevelSceneFrame::tapSound() const {
+  settingPanel.HideSettingPanel();
+  audio().play("tap button.mp3");
+}
+
+void LevelSceneFrame::fun_scal_in_out(Node& tool) {
+  tool.run(forever(sequence(delay(0.5f), scaleThrough(0.3f, {0.94f, 1}))));
+}
+
+void LevelSceneFrame::Rotate_Sprite(Node& prop, float wait) {
+  prop.run(
+      sequence(delay(wait), rotateThrough(0.3f, {3.5f, -3.5f}), rotateThrough(0.4f, {2.5f, 0})));
+}
+
+void LevelSceneFrame::Touch_End_MovingSprite(Node& tool, Vec2 home) {
+  lockTouch(0.3f);
+  tool.run(sequence(moveTo(0.2f, home), FxZorderLocal::create(1)));
+}
+
+void LevelSceneFrame::releaseTool(Node& item, Node& held, Vec2 home, float seconds) {
+  held.stopActions();
+  held.run(sequence(moveTo(seconds, home), parkSelf()));
+  item.stopActions();
+  item.run(sequence(delay(seconds), scaleTo(0.2f, 1)));
+  lockTouch(seconds + 0.2f);
+}
+
+void LevelSceneFrame::Close_Part() {
+  if (KitchenStep* step = std::exchange(currentStep, nullptr)) step->Close_Part();
+}
+
+bool LevelSceneFrame::touchBegan() {
+  if (currentStep) currentStep->touchBegan();
+  if (doneButton && doneButton->holds(touchPoint)) pressDoneButton();
+  return true;
+}
+
+void LevelSceneFrame::touchMoved() {
+  if (currentStep) currentStep->touchMoved();
+}
+
+void LevelSceneFrame::touchEnded() {
+  if (currentStep) currentStep->touchEnded();
+}
+
+void LevelSceneFrame::update(float seconds) {
+  if (currentStep) currentStep->update(seconds);
+}
+
+void LevelSceneFrame::addDoneButton(std::string_view picture, int z, Callback pressed) {
+  doneButton = &addSprite({.picture = picture, .at = kDoneButton, .z = z, .scale = 0});
+  donePressed = std::move(pressed);
+}
+
+void LevelSceneFrame::pressDoneButton() {
+  TapSound();
+  doneButton->stopActions();
+  FxEffects::BouncingJelly_Circle(*doneButton, 0.2f, 0);
+  DisableTouch();
+  donePressed();
+}
+
+}  // namespace tortelane

@@ -1,0 +1,139 @@
+#include "levels/donut/recipe.h"
+#include "support/scribbler.h"
+
+namespace tortelane::donut {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLevel = 1;
+constexpr std::string_view kFlour = "ph1_p1_Flour-Packet-On-Table.png";
+constexpr std::string_view kReady = "ph1_p1_HEY THE DONUTS ARE READY .mp3";
+
+class Donut : public testing::Test {
+ protected:
+  Player player;
+  const double began = openLevel(player, kLevel);
+
+  double lastHeard(std::string_view file) const {
+    const auto starts = player.eventsOf(Event::Type::Sound, file);
+    return starts.empty() ? -1 : starts.back().t;
+  }
+
+  void playToDecoration() {
+    mixBatter(player);
+    fillMoulds(player);
+    fry(player);
+    awaitDecoration(player);
+  }
+};
+
+TEST_F(Donut, IsCookedFromTheMapToTheWheelOnTime) {
+  cook(player);
+  expectWheelThenNextMarker(player, kLevel);
+
+  const double stirred = lastHeard("ph1_p1_stir sound.mp3");
+  const double filled = lastHeard("ph1_p1_Mixture push in donut stand.mp3");
+  const double lowered = lastHeard("ph1_p1_donut dip in oil.mp3");
+  const double ready = lastHeard(kReady);
+  const std::pair<std::string_view, double> timetable[] = {
+      {"ph1_p1_TIME TO MAKE YUMMY DONUT.mp3", began + 1},
+      {"ph1_p1_TAKE THE BATTER AND POUR IT IN TO THE MOULD .mp3", stirred + 1.4 + 5 + 1},
+      {"ph1_p1_TIME TO FRY THE DONUTS .mp3", filled + 1 + 5 + 1},
+      {"ph1_p1_BE CAREFUL .mp3", lowered + 5},
+      {"ph1_p1_THEY ARE ALMOST READY .mp3", lowered + 10},
+      {"ph1_p1_POUR YOUR FAVORITE SYRUP .mp3", lowered + 12.55 + 10 + 1},
+      {"ViewCmplt_StarParticle.mp3", ready + 1},
+      {"Tool Entry.mp3", ready + 5},
+  };
+  for (const auto& [voice, time] : timetable) EXPECT_NEAR(lastHeard(voice), time, kMoment) << voice;
+  for (const std::string_view once :
+       {"ph1_p1_TAKE SOME FLOUR IN THE BOWL .mp3", "ph1_p1_ADD SOME SUGAR TO IT .mp3",
+        "ph1_p1_ADD SOME WATER .mp3", "ph1_p1_ADD AN EGG TO IT .mp3",
+        "ph1_p1_MIX THE BATTER WELL .mp3", "ph1_p1_DIPP THEM AGAIN .mp3", kReady.data()}) {
+    EXPECT_EQ(player.timesHeard(once), 1) << once;
+  }
+}
+
+TEST_F(Donut, AMissedDropSendsTheToolHomeWithItsHint) {
+  for (int miss = 0; miss < 2; ++miss) {
+    player.press(kFlour);
+    player.slideTo({900, 100});
+    EXPECT_TRUE(seesArrowAt(player, {455, 583}));
+    EXPECT_FALSE(player.sees(kHomeButton));
+    player.lift();
+    player.wait(0.4);
+    EXPECT_THAT(player.where(kFlour), IsAt({855, 353}));
+    EXPECT_TRUE(seesArrowAt(player, {865, 549}));
+    EXPECT_TRUE(player.sees(kHomeButton));
+  }
+  EXPECT_EQ(player.timesHeard("ph1_p1_TAKE SOME FLOUR IN THE BOWL .mp3"), 1);
+}
+
+TEST_F(Donut, TheSyringeSucksOnlyForAnUpwardSwipeOfTheRightLength) {
+  mixBatter(player);
+  player.waitForSound("ph1_p1_TAKE THE BATTER AND POUR IT IN TO THE MOULD .mp3");
+  player.wait(1);
+  // Low on the barrel, clear of the plunger that takes taps.
+  constexpr Vec2 kBarrel{285, 420};
+  for (const auto& [rise, sucks] : {std::pair{45.f, 0}, {-60.f, 0}, {60.f, 1}}) {
+    player.carry(kBarrel, kBarrel + Vec2{0, rise});
+    EXPECT_EQ(player.timesHeard("ph1_p1_Mixture suck.mp3"), sucks) << rise;
+  }
+}
+
+TEST_F(Donut, TheNetCannotBeLiftedEarlyAndHomeSilencesTheOil) {
+  mixBatter(player);
+  fillMoulds(player);
+  player.waitForSound("ph1_p1_TIME TO FRY THE DONUTS .mp3");
+  player.tap(kNet);
+  player.wait(12);
+  player.tap(kNet);
+  EXPECT_THAT(player.loopsPlaying(), ElementsAre("ph1_p1_donut dip in oil.mp3"));
+  expectHomeLeavesQuietly(player);
+}
+
+TEST_F(Donut, SprinklesMayComeFirstAndAPickDuringTheFinaleDoesNotCancelTheWheel) {
+  playToDecoration();
+  turnPage(player, "Setting_next.png");
+  shakeSprinkles(player, 3);
+  EXPECT_EQ(player.countInView("Ph3_p4_Decoration_Pill_3_"), 18);
+  EXPECT_EQ(player.find("Setting_prev.png")->actions, 1) << "it pulses, to lead her to the syrup";
+  EXPECT_EQ(player.timesHeard(kReady), 0);
+
+  turnPage(player, "Setting_prev.png");
+  pourSyrup(player, 4);
+  EXPECT_EQ(player.find("Ph1_p4_Fruits_OnPlate_Cream_1_4.png")->opacity, 255);
+  ASSERT_EQ(player.timesHeard(kReady), 1);
+  player.tap("Ph3_p4_Syrup_On-panel_1.png");
+  EXPECT_TRUE(player.sees("Ph3_p4_Syrup_On-hand_1.png"));
+  expectWheelThenNextMarker(player, kLevel);
+}
+
+TEST_F(Donut, ADropNeverFallsUpwards) {
+  playToDecoration();
+  player.press("Ph3_p4_Syrup_On-panel_1.png");
+  player.slideTo({280, 500});
+  player.wait(0.6);
+  float lowest = 1000;
+  int seen = 0;
+  for (int i = 0; i < 60; ++i) {
+    player.slideTo({280.f + i % 2, 345});
+    if (!player.sees("Ph3_p4_Syrup_Drop_1.png")) continue;
+    const float y = player.where("Ph3_p4_Syrup_Drop_1.png").y;
+    EXPECT_LE(y, lowest + 0.01f);
+    lowest = y;
+    ++seen;
+  }
+  EXPECT_GT(seen, 10);
+}
+
+TEST(DonutScribbler, FinishesAndCanAlwaysGoHome) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
+    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace tortelane::donut

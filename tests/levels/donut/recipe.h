@@ -1,0 +1,75 @@
+#pragma once
+
+#include "support/batter.h"
+
+/// How to make a donut. Each part is played from its start, and returns at the touch that ends it.
+namespace tortelane::donut {
+
+inline void mixBatter(Player& player) { mixBatterInBowl(player, "donut"); }
+
+inline void workSyringe(Player& player) {
+  constexpr Vec2 kKnob{44, 122};
+  player.tap(player.where("ph1_p2_01 Top-Part.png") + kKnob);
+}
+
+inline void fillMoulds(Player& player) {
+  player.waitForSound("ph1_p1_TAKE THE BATTER AND POUR IT IN TO THE MOULD .mp3");
+  for (int stroke = 1; stroke <= 6; ++stroke) {
+    player.waitForPicture(kBobbingArrow);
+    player.wait(0.4);
+    snapshot(player, fmt::format("donut-2-syringe-{}", stroke));
+    workSyringe(player);
+  }
+}
+
+constexpr Vec2 kNet{720, 460};
+
+inline void fry(Player& player) {
+  player.waitForSound("ph1_p1_TIME TO FRY THE DONUTS .mp3");
+  snapshot(player, "donut-3-a-net");
+  player.tap(kNet);
+  player.waitForPicture(kBobbingArrow);
+  snapshot(player, "donut-3-b-fried");
+  player.tap(kNet);
+}
+
+inline void pourSyrup(Player& player, int syrup) {
+  player.press(fmt::format("Ph3_p4_Syrup_On-panel_{}.png", syrup));
+  player.slideTo({280, 560});
+  player.rub({280, 560}, 1.4, 10);
+  snapshot(player, "donut-4-a-syrup");
+  player.lift();
+  player.wait(0.5);
+}
+
+inline void turnPage(Player& player, std::string_view button) {
+  player.tap(button);
+  player.wait(1.2);
+}
+
+inline void shakeSprinkles(Player& player, int shaker) {
+  player.press(fmt::format("Ph3_p4_Decoration_On-panel_{}.png", shaker));
+  player.slideTo({390, 480});
+  player.rub({390, 480}, 8.6);
+  snapshot(player, "donut-4-b-sprinkles");
+  player.lift();
+  player.wait(0.5);
+}
+
+inline void awaitDecoration(Player& player) {
+  player.waitForSound("ph1_p1_POUR YOUR FAVORITE SYRUP .mp3");
+  player.wait(0.6);
+}
+
+/// From the level's start to its finale.
+inline void cook(Player& player) {
+  mixBatter(player);
+  fillMoulds(player);
+  fry(player);
+  awaitDecoration(player);
+  pourSyrup(player, 2);
+  turnPage(player, "Setting_next.png");
+  shakeSprinkles(player, 1);
+}
+
+}  // namespace tortelane::donut

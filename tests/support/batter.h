@@ -1,0 +1,12 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include "support/journey.h"
+
+namespace tortelane {
+
+/// Plays the batter bowl of the donut or the cupcake, up to the fifth stir.
+void mixBatterInBowl(Player& player, std::string_view recipe);
+
+}  // namespace tortelane
