@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "support/journey.h"
+#include "support/log_tap.h"
 #include "support/scratch_assets.h"
 
 namespace tortelane {
@@ -55,7 +56,7 @@ class Stage : public testing::Test {
 
   std::string story;
   ScratchAssets files;
-  WarningLog warnings;
+  LogTap warnings;
   HeadlessHost host{{.assets = files.path(), .fps = 10}};
 };
 

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "support/log_tap.h"
 #include "support/scratch_assets.h"
 
 namespace tortelane {
@@ -33,7 +34,7 @@ class Stores : public testing::Test {
 
   const std::string tooLong = std::string(5000, 'x');
   ScratchAssets folder;
-  WarningLog warnings;
+  LogTap warnings;
 };
 
 TEST_F(Stores, ValuesOutliveTheGame) {

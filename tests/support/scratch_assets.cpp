@@ -49,9 +49,4 @@ std::string ScratchAssets::writeSound(std::string_view name, double seconds) con
   return write(name, bytes);
 }
 
-WarningLog::WarningLog()
-    : previous_(log::redirect([this](log::Level level, std::string_view, std::string_view message) {
-        if (level == log::Level::Warning) lines.emplace_back(message);
-      })) {}
-
 }  // namespace tortelane

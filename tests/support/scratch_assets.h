@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "drive/headless_host.h"
-#include "engine/log.h"
 
 namespace tortelane {
 
@@ -24,19 +23,6 @@ class ScratchAssets : public TemporaryFolder {
   }
   /// An MP3 of silence, to within a fortieth of a second.
   std::string writeSound(std::string_view name, double seconds) const;
-};
-
-/// Keeps the log's warnings for as long as it lives.
-class WarningLog {
- public:
-  WarningLog();
-  WarningLog(const WarningLog&) = delete;
-  ~WarningLog() { log::redirect(std::move(previous_)); }
-
-  std::vector<std::string> lines;
-
- private:
-  log::Sink previous_;
 };
 
 }  // namespace tortelane
