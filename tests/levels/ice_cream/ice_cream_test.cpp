@@ -49,6 +49,7 @@ class IceCream : public testing::Test {
     const Vec2 home = player.where(picture);
     player.press(picture);
     player.slideTo(kNowhere);
+    pauseToLook(player, 0.3, fmt::format("ring-{}", picture.substr(0, picture.find('.'))));
     EXPECT_TRUE(player.sees(kRing));
     EXPECT_FALSE(player.sees(kBobbingArrow));
     EXPECT_FALSE(player.sees(kHomeButton));
