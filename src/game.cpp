@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "levels/donut/donut_scene.h"
 #include "levels/ice_cream/ice_cream_scene.h"
+#include "levels/smoothie/cutting_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -24,7 +25,7 @@ constexpr Routes kRoutes{
     .levels =
         {
             Phase_1_Donut_View::createScene,
-            nullptr,  // 2: smoothie
+            SmoothieView::createScene,
             nullptr,  // 3: fruit candy
             nullptr,  // 4: cupcake
             nullptr,  // 5: roll cake
