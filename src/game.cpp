@@ -6,6 +6,7 @@
 #include "app/routes.h"
 #include "engine/log.h"
 #include "levels/donut/donut_scene.h"
+#include "levels/fruit_candy/fruit_candy_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -24,7 +25,7 @@ constexpr Routes kRoutes{
         {
             Phase_1_Donut_View::createScene,
             nullptr,  // 2: smoothie
-            nullptr,  // 3: fruit candy
+            Phase_3_Fruit_Extravaganza_View::createScene,
             nullptr,  // 4: cupcake
             nullptr,  // 5: roll cake
             nullptr,  // 6: sweet sandwich
