@@ -191,6 +191,7 @@ TEST(FruitCandyCounter, CandiesCanBeFlungAndStayUprightWithinTheWalls) {
     cookUntilDecoration(player, order);
     const std::string flung = wholeFruit(order.fruits[0]);
     const float restingY = player.where(flung).y;
+    EXPECT_NEAR(player.where(flung).x, 654, 2) << "it stays where it landed";
 
     player.press(flung);
     player.slideTo({800, 600});
@@ -208,7 +209,7 @@ TEST(FruitCandyCounter, CandiesCanBeFlungAndStayUprightWithinTheWalls) {
     player.slideTo({900, 650});
     player.lift();
     player.wait(4);
-    EXPECT_NEAR(player.where(flung).y, restingY, 30);
+    EXPECT_NEAR(player.where(flung).y, restingY, 3);
     EXPECT_EQ(player.find(flung)->rotation, 0);
     EXPECT_TRUE(player.sees(kHomeButton));
   }
