@@ -69,9 +69,7 @@ void FruitChoice::ExitToolPanel(float wait) {
   for (Sprite* fruit : plateFruits) fruit->run(itemShrinks(wait));
 }
 
-void FruitChoice::pointAtFruits(float wait) {
-  if (fruitsPlaced < kCandies) scene.pointAt(kTakeFruit, wait);
-}
+void FruitChoice::pointAtFruits(float wait) { scene.pointAt(kTakeFruit, wait); }
 
 void FruitChoice::touchBegan() {
   for (int i = 0; i < kChoices && held == 0; ++i) {

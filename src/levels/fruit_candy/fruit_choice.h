@@ -15,7 +15,6 @@ class FruitChoice : public KitchenStep {
   void touchMoved() override;
   void touchEnded() override;
 
-  /// After a while, if she has still to choose.
   void pointAtFruits(float wait);
 
  private:
