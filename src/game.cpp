@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "levels/donut/donut_scene.h"
 #include "levels/fruit_candy/fruit_candy_scene.h"
+#include "levels/ice_cream/ice_cream_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -30,7 +31,7 @@ constexpr Routes kRoutes{
             nullptr,  // 5: roll cake
             nullptr,  // 6: sweet sandwich
             nullptr,  // 7: jelly
-            nullptr,  // 8: ice cream
+            IcecreamView::scene,
             nullptr,  // 9: pancake
             WriteAReview::createScene,
         },
