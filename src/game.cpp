@@ -6,6 +6,7 @@
 #include "app/routes.h"
 #include "engine/log.h"
 #include "levels/donut/donut_scene.h"
+#include "levels/sandwich/board_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -27,7 +28,7 @@ constexpr Routes kRoutes{
             nullptr,  // 3: fruit candy
             nullptr,  // 4: cupcake
             nullptr,  // 5: roll cake
-            nullptr,  // 6: sweet sandwich
+            SweetSandwichView::createScene,
             nullptr,  // 7: jelly
             nullptr,  // 8: ice cream
             nullptr,  // 9: pancake
