@@ -37,7 +37,8 @@ inline void chooseBread(Player& player, int bread) {
   player.tap("Text-Popup.png");
   player.wait(0.4);
   snapshot(player, "sandwich-1-b-breads");
-  player.carry(fmt::format("SAN_Bread_{}_onPanel.png", bread), {600, 400});
+  const Vec2 icon = player.where(fmt::format("SAN_Bread_{}_onPanel.png", bread));
+  player.carry(icon, {icon.x, 400});
 }
 
 /// Returns as the knife starts its chop.
@@ -45,11 +46,8 @@ inline void cut(Player& player, int bread, int number) {
   const std::string loaf = number == 1 ? fmt::format("SAN_Bread_{}.png", bread)
                                        : fmt::format("Bread_Left_{}_{}.png", bread, number - 1);
   player.wait(2.1);
-  player.press(kKnife);
-  player.wait(0.1);
-  if (number % 2 == 1) snapshot(player, fmt::format("sandwich-1-c-cut-{}", number));
-  player.slideTo(player.where(loaf));
-  player.lift();
+  snapshot(player, fmt::format("sandwich-1-c-before-cut-{}", number));
+  player.carry(kKnife, player.where(loaf));
 }
 
 inline void sliceBread(Player& player, int bread) {
@@ -106,7 +104,7 @@ inline void fry(Player& player) {
 }
 
 /// Where the finger must be for the spoon's bowl to be on the first slice or the second.
-constexpr Vec2 kSpreadingGrip{403, 580};
+constexpr Vec2 kSpreadingGrip{403, 560};
 
 inline void spread(Player& player) {
   for (int slice = 1; slice <= 2; ++slice) {
@@ -130,12 +128,10 @@ inline void awaitGarnish(Player& player) {
 }
 
 inline void pourSyrup(Player& player, int syrup) {
-  constexpr Vec2 kGrip{340, 540};
+  constexpr Vec2 kGrip{340, 480};
   player.press(fmt::format("Ph3_p4_Syrup_On-panel_{}.png", syrup));
-  player.slideTo({340, 420});
-  player.rub({340, 420}, 0.8, 10);
   player.slideTo(kGrip);
-  player.rub(kGrip, 1.2, 10);
+  player.rub(kGrip, 1.8, 10);
   snapshot(player, "sandwich-5-b-syrup");
   player.lift();
   player.wait(0.5);
@@ -148,7 +144,7 @@ inline void turnPage(Player& player, std::string_view button) {
 }
 
 inline void shakeSprinkles(Player& player, int shaker) {
-  constexpr Vec2 kGrip{370, 530};
+  constexpr Vec2 kGrip{370, 490};
   player.press(fmt::format("Ph3_p4_Decoration_On-panel_{}.png", shaker));
   player.slideTo(kGrip);
   player.rub(kGrip, 7.4);

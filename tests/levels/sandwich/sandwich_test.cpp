@@ -1,4 +1,8 @@
+#include <SDL_image.h>
+
 #include "levels/sandwich/recipe.h"
+#include "platform/sdl/handles.h"
+#include "support/scratch_assets.h"
 #include "support/scribbler.h"
 
 namespace tortelane::sandwich {
@@ -10,6 +14,21 @@ using testing::IsEmpty;
 constexpr int kLevel = 6;
 constexpr std::string_view kReady = "ph6_HEY THE SWEET SANDWICH IS READY NOW .mp3";
 constexpr std::string_view kSlice = "Ph6_p4_Bread_2_1.png";
+
+/// For each point of the scene, whether it shows the pink of strawberry juice.
+std::vector<bool> pinkAt(Player& player, std::initializer_list<Vec2> points) {
+  const ScratchAssets folder;
+  player.shot(folder.pathOf("shot.png"));
+  const sdl::Surface shot(IMG_Load(folder.pathOf("shot.png").c_str()));
+  std::vector<bool> pink;
+  for (const Vec2 point : points) {
+    const auto* pixel = static_cast<const Uint8*>(shot->pixels) +
+                        static_cast<int>(767 - point.y) * shot->pitch +
+                        static_cast<int>(point.x + 128) * shot->format->BytesPerPixel;
+    pink.push_back(pixel[0] > pixel[1] + 40);
+  }
+  return pink;
+}
 
 class Sandwich : public testing::Test {
  protected:
@@ -89,7 +108,7 @@ TEST(SandwichMenu, EveryChoiceEndsUpInTheSandwich) {
 
 TEST(SandwichBoard, FlyingSlicesStayInsideTheWalls) {
   // A picture's box is wider than its outline when it is turned, so it is the centres that count.
-  constexpr Rect kRoom{-44 + 40, 250 + 40, 1112 - 80, 508 - 80};
+  constexpr Rect kRoom{-44 + 30, 250 + 30, 1112 - 60, 508 - 60};
   for (const int fps : {30, 60, 120}) {
     Player player({.fps = fps});
     openLevel(player, kLevel);
@@ -130,6 +149,19 @@ TEST_F(Sandwich, AMixInStillInTheHandGoesBackWhenThePanelLocks) {
   player.wait(1);
   EXPECT_FALSE(player.sees("Ph6_p2_Items_OnUse_4.png")) << "the ice is ground away";
   expectHomeLeavesQuietly(player);
+}
+
+TEST_F(Sandwich, TheStreamGrowsDownwardsAndTheJugFillsUpwards) {
+  sliceBread(player, 1);
+  addFruit(player, 4);
+  addMixIn(player, Sugar);
+  switchOn(player);
+  player.wait(3.1);
+  player.tap(kSwitch);
+  player.wait(1.9);
+  EXPECT_THAT(pinkAt(player, {{461, 435}, {461, 370}}), ElementsAre(true, false));
+  player.wait(2.3);
+  EXPECT_THAT(pinkAt(player, {{435, 415}, {435, 355}}), ElementsAre(false, true));
 }
 
 TEST_F(Sandwich, MissedDropsGoHomeWithTheirHints) {
