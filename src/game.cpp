@@ -5,8 +5,12 @@
 #include "app/app_shell.h"
 #include "app/routes.h"
 #include "engine/log.h"
+#include "levels/cupcake/cupcake_scene.h"
 #include "levels/donut/donut_scene.h"
+#include "levels/fruit_candy/fruit_candy_scene.h"
+#include "levels/ice_cream/ice_cream_scene.h"
 #include "levels/sandwich/board_scene.h"
+#include "levels/smoothie/cutting_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -24,13 +28,13 @@ constexpr Routes kRoutes{
     .levels =
         {
             Phase_1_Donut_View::createScene,
-            nullptr,  // 2: smoothie
-            nullptr,  // 3: fruit candy
-            nullptr,  // 4: cupcake
+            SmoothieView::createScene,
+            Phase_3_Fruit_Extravaganza_View::createScene,
+            Phase_4_Cupcake_View::createScene,
             nullptr,  // 5: roll cake
             SweetSandwichView::createScene,
             nullptr,  // 7: jelly
-            nullptr,  // 8: ice cream
+            IcecreamView::scene,
             nullptr,  // 9: pancake
             WriteAReview::createScene,
         },
