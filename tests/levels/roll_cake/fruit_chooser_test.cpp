@@ -49,7 +49,8 @@ TEST(FruitChooser, WhatIsLetGoTooSoonGoesBackWithItsHint) {
   EXPECT_EQ(globals.Ph_5_7_SelectedFruits, 5);
   EXPECT_EQ(player.timesHeard(kPickVoice), 1);
 
-  player.carry(kKnife, {100, 650});
+  // By its tip, well clear of the fruit.
+  player.carry(Vec2{100, 360}, {0, 550});
   player.wait(0.4);
   EXPECT_THAT(player.where(kKnife), IsAt({198.61f, 372.2f}));
   EXPECT_TRUE(seesArrowAt(player, kArrowAtKnife));
