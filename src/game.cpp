@@ -8,6 +8,7 @@
 #include "levels/cupcake/cupcake_scene.h"
 #include "levels/donut/donut_scene.h"
 #include "levels/roll_cake/fruit_chooser_scene.h"
+#include "levels/roll_cake/roll_cake_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -35,6 +36,7 @@ constexpr Routes kRoutes{
             nullptr,  // 9: pancake
             WriteAReview::createScene,
         },
+    .rollCakeKitchen = Phase_5_Roll_Cake_View1::createScene,
 };
 
 }  // namespace
