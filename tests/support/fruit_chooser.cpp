@@ -12,7 +12,7 @@ void dropFruit(Player& player, int fruit) {
 void cut(Player& player, std::string_view piece) {
   player.carry("knife-On-Board.png", player.where(piece));
   player.wait(0.5);
-  snapshot(player, fmt::format("chooser-c-{}", piece));
+  snapshot(player, fmt::format("chooser-c-{}", piece.substr(0, piece.find('.'))));
   player.waitForPicture("knife-On-Board.png");
   player.wait(0.3);
 }

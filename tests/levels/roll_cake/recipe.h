@@ -17,8 +17,8 @@ struct Order {
   int shaker = 1;
 };
 
-/// The hand that shows a swipe, or blinks at a button.
-constexpr std::string_view kHand = "Arrow_Hint.png";
+/// The arrow that shows a swipe, or blinks at a button.
+constexpr std::string_view kSwipeArrow = "Arrow_Hint.png";
 
 inline void look(Player& player, double wait, std::string_view what) {
   player.wait(wait);
@@ -68,7 +68,7 @@ constexpr Vec2 kJamBowl{929, 379};
 inline void flatten(Player& player) {
   player.waitForSound("ph5_TIME TO MAKE THE ROLL .mp3");
   for (int stroke = 1; stroke <= 4; ++stroke) {
-    await(player, kHand, fmt::format("3-a-pin-{}", stroke));
+    await(player, kSwipeArrow, fmt::format("3-a-pin-{}", stroke));
     stroke % 2 == 1 ? swipe(player, {512, 261}, 100) : swipe(player, {512, 510}, -100);
   }
   await(player, kBobbingArrow, "3-b-flat");
@@ -76,7 +76,7 @@ inline void flatten(Player& player) {
 
 inline void spreadJam(Player& player, int fruit) {
   player.tap(kJamBowl);
-  await(player, kHand, "3-c-jam");
+  await(player, kSwipeArrow, "3-c-jam");
   player.press(kSheet);
   player.rub(kSheet, 1.5, 100);
   look(player, 0, "3-d-rubbing");
@@ -101,14 +101,14 @@ constexpr std::string_view kOvenButton = "CupCakeOvenBTNStart.png";
 inline void bake(Player& player) {
   player.waitForSound("ph5_TIME TO BAKE THE ROLL .mp3");
   look(player, 0, "4-a-oven");
-  player.waitForSound("ph4_OPEN THE DOOR .mp3");
+  player.wait(2.1);
   player.tap(kOvenButton);
-  await(player, kHand, "4-b-tray");
+  await(player, kSwipeArrow, "4-b-tray");
   swipe(player, {512, 285}, 100);
   look(player, 3.1, "4-c-loaded");
   player.tap(kOvenButton);
-  player.waitForSound("ph4_SWITCH OFF THE OVEN .mp3");
-  look(player, 0.3, "4-d-baked");
+  player.waitForPicture("ph4_p3_Red-Light-On.png");
+  look(player, 1.5, "4-d-baked");
   player.tap(kOvenButton);
   look(player, 4.2, "4-e-out");
 }

@@ -138,19 +138,19 @@ TEST_F(RollCake, RubbingBeforeTheBowlIsTappedLeavesTheArrowOnTheBowl) {
   player.wait(1);
   EXPECT_FALSE(player.sees("ph5_p3_Jam_Color_1.png"));
   EXPECT_TRUE(seesArrowAt(player, {923, 501}));
-  EXPECT_FALSE(player.sees(kHand));
+  EXPECT_FALSE(player.sees(kSwipeArrow));
 
   player.tap(kJamBowl);
   player.scribble(kSheet, kSheet, 1);
   player.wait(1);
   EXPECT_TRUE(player.sees("ph5_p3_Jam_Color_1.png"));
-  EXPECT_TRUE(player.sees(kHand));
+  EXPECT_TRUE(player.sees(kSwipeArrow));
   EXPECT_TRUE(player.sees(kHomeButton));
 }
 
 TEST_F(RollCake, OnlyTheRightSwipesFlattenTheDoughAndRollItUp) {
   playToDough();
-  player.waitForPicture(kHand);
+  player.waitForPicture(kSwipeArrow);
   swipe(player, {512, 200}, 18);
   player.carry(Vec2{400, 200}, {600, 200});
   EXPECT_EQ(player.timesHeard("ph5_rolling pin up.mp3"), 0);
