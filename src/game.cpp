@@ -7,8 +7,10 @@
 #include "engine/log.h"
 #include "levels/cupcake/cupcake_scene.h"
 #include "levels/donut/donut_scene.h"
+#include "levels/ice_cream/ice_cream_scene.h"
 #include "levels/roll_cake/fruit_chooser_scene.h"
 #include "levels/roll_cake/roll_cake_scene.h"
+#include "levels/smoothie/cutting_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -26,13 +28,13 @@ constexpr Routes kRoutes{
     .levels =
         {
             Phase_1_Donut_View::createScene,
-            nullptr,  // 2: smoothie
+            SmoothieView::createScene,
             nullptr,  // 3: fruit candy
             Phase_4_Cupcake_View::createScene,
             Phase_5_Roll_Cake_View::createScene,
             nullptr,  // 6: sweet sandwich
             Phase_5_Roll_Cake_View::createScene,
-            nullptr,  // 8: ice cream
+            IcecreamView::scene,
             nullptr,  // 9: pancake
             WriteAReview::createScene,
         },
