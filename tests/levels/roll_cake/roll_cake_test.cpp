@@ -174,6 +174,16 @@ TEST_F(RollCake, AMarkIsCutOnlyOnce) {
   EXPECT_TRUE(player.sees(kHomeButton));
 }
 
+TEST_F(RollCake, TheArrowOfAPageThatWasTurnedAtOnceNeverComes) {
+  cookUntilCutting(player, 1);
+  cutAt(player, Left);
+  cutAt(player, Right);
+  turnPage(player, "Setting_next.png");
+  EXPECT_FALSE(player.sees(kBobbingArrow));
+  player.wait(0.6);
+  EXPECT_TRUE(seesArrowAt(player, {167, 370}));
+}
+
 TEST_F(RollCake, AFullCoatStaysFullUntilAnotherSyrupCoversIt) {
   cookUntilGarnish(player, {});
   for (const int syrup : {1, 1, 4}) {
