@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "levels/cupcake/cupcake_scene.h"
 #include "levels/donut/donut_scene.h"
+#include "levels/fruit_candy/fruit_candy_scene.h"
 #include "levels/ice_cream/ice_cream_scene.h"
 #include "levels/roll_cake/fruit_chooser_scene.h"
 #include "levels/roll_cake/roll_cake_scene.h"
@@ -29,7 +30,7 @@ constexpr Routes kRoutes{
         {
             Phase_1_Donut_View::createScene,
             SmoothieView::createScene,
-            nullptr,  // 3: fruit candy
+            Phase_3_Fruit_Extravaganza_View::createScene,
             Phase_4_Cupcake_View::createScene,
             Phase_5_Roll_Cake_View::createScene,
             nullptr,  // 6: sweet sandwich
