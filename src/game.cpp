@@ -9,6 +9,7 @@
 #include "levels/donut/donut_scene.h"
 #include "levels/fruit_candy/fruit_candy_scene.h"
 #include "levels/ice_cream/ice_cream_scene.h"
+#include "levels/sandwich/board_scene.h"
 #include "levels/smoothie/cutting_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -31,7 +32,7 @@ constexpr Routes kRoutes{
             Phase_3_Fruit_Extravaganza_View::createScene,
             Phase_4_Cupcake_View::createScene,
             nullptr,  // 5: roll cake
-            nullptr,  // 6: sweet sandwich
+            SweetSandwichView::createScene,
             nullptr,  // 7: jelly
             IcecreamView::scene,
             nullptr,  // 9: pancake
