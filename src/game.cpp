@@ -9,6 +9,8 @@
 #include "levels/donut/donut_scene.h"
 #include "levels/fruit_candy/fruit_candy_scene.h"
 #include "levels/ice_cream/ice_cream_scene.h"
+#include "levels/roll_cake/fruit_chooser_scene.h"
+#include "levels/roll_cake/roll_cake_scene.h"
 #include "levels/sandwich/board_scene.h"
 #include "levels/smoothie/cutting_scene.h"
 #include "menus/level_screen.h"
@@ -31,13 +33,14 @@ constexpr Routes kRoutes{
             SmoothieView::createScene,
             Phase_3_Fruit_Extravaganza_View::createScene,
             Phase_4_Cupcake_View::createScene,
-            nullptr,  // 5: roll cake
+            Phase_5_Roll_Cake_View::createScene,
             SweetSandwichView::createScene,
-            nullptr,  // 7: jelly
+            Phase_5_Roll_Cake_View::createScene,
             IcecreamView::scene,
             nullptr,  // 9: pancake
             WriteAReview::createScene,
         },
+    .rollCakeKitchen = Phase_5_Roll_Cake_View1::createScene,
 };
 
 }  // namespace
