@@ -6,6 +6,7 @@
 #include "app/routes.h"
 #include "engine/log.h"
 #include "levels/donut/donut_scene.h"
+#include "levels/roll_cake/fruit_chooser_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -26,9 +27,9 @@ constexpr Routes kRoutes{
             nullptr,  // 2: smoothie
             nullptr,  // 3: fruit candy
             nullptr,  // 4: cupcake
-            nullptr,  // 5: roll cake
+            Phase_5_Roll_Cake_View::createScene,
             nullptr,  // 6: sweet sandwich
-            nullptr,  // 7: jelly
+            Phase_5_Roll_Cake_View::createScene,
             nullptr,  // 8: ice cream
             nullptr,  // 9: pancake
             WriteAReview::createScene,
