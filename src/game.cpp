@@ -5,6 +5,7 @@
 #include "app/app_shell.h"
 #include "app/routes.h"
 #include "engine/log.h"
+#include "levels/cupcake/cupcake_scene.h"
 #include "levels/donut/donut_scene.h"
 #include "levels/roll_cake/fruit_chooser_scene.h"
 #include "menus/level_screen.h"
@@ -26,7 +27,7 @@ constexpr Routes kRoutes{
             Phase_1_Donut_View::createScene,
             nullptr,  // 2: smoothie
             nullptr,  // 3: fruit candy
-            nullptr,  // 4: cupcake
+            Phase_4_Cupcake_View::createScene,
             Phase_5_Roll_Cake_View::createScene,
             nullptr,  // 6: sweet sandwich
             Phase_5_Roll_Cake_View::createScene,

@@ -233,8 +233,8 @@ void BatterBowl::setMixerInBowl() {
 }
 
 void BatterBowl::stir() {
-  const EffectId stirSound = audio().play("ph1_p1_stir sound.mp3");
-  scene.after(1.4f, [stirSound] { audio().stop(stirSound); });
+  stirSound = audio().play("ph1_p1_stir sound.mp3");
+  scene.timers().once("Stop_Sound_part1", 1.4f, [this] { Stop_Sound_part1(); });
   eggHint().HideHint();
   mixer.sprite.run(sequence(rotateThrough(0.3f, {10, -10}), rotateThrough(0.4f, {8, 0})));
 
