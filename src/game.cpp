@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "levels/cupcake/cupcake_scene.h"
 #include "levels/donut/donut_scene.h"
+#include "levels/ice_cream/ice_cream_scene.h"
 #include "levels/roll_cake/fruit_chooser_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -31,7 +32,7 @@ constexpr Routes kRoutes{
             Phase_5_Roll_Cake_View::createScene,
             nullptr,  // 6: sweet sandwich
             Phase_5_Roll_Cake_View::createScene,
-            nullptr,  // 8: ice cream
+            IcecreamView::scene,
             nullptr,  // 9: pancake
             WriteAReview::createScene,
         },
