@@ -8,6 +8,7 @@
 #include "levels/cupcake/cupcake_scene.h"
 #include "levels/donut/donut_scene.h"
 #include "levels/ice_cream/ice_cream_scene.h"
+#include "levels/jelly/juicer/juicer_scene.h"
 #include "levels/roll_cake/fruit_chooser_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -36,6 +37,7 @@ constexpr Routes kRoutes{
             nullptr,  // 9: pancake
             WriteAReview::createScene,
         },
+    .jellyKitchen = Phase_7_Jelly_View::createScene,
 };
 
 }  // namespace
