@@ -80,6 +80,7 @@ TEST_F(Jelly, IsCookedFromTheMapToTheWheelOnTime) {
       {"switch off", heard("Ph2_SWITCH IT OFF.mp3"), heard(kJuicerClick) + 2},
       {"motor ends", cutOff("Ph2_Mixer run.mp3"), blended},
       {"juice", heard("Ph2_Mixture pour glass.mp3"), blended + 1.5},
+      {"juice ends", cutOff("Ph2_Mixture pour glass.mp3"), blended + 4.5},
       {"great job", heard("Ph2_GREAT JOB .mp3"), blended + 4.5},
       {"burst", heard("PARTICLE.mp3", 1), blended + 5},
       {"stove", stove, blended + 7},

@@ -187,8 +187,8 @@ inline void sprinkle(Player& player, int shaker, Side side, double seconds = 1.2
 inline void top(Player& player, int topper, Side side) {
   player.press(fmt::format("Ph7_p6_Fruit{}-On-Panel.png", topper));
   snapshot(player, "jelly-5-e-fruit");
-  player.slideTo({jellyOn(side).x - 20, 250});
-  player.slideTo(jellyOn(side) - Vec2{20, 0});
+  player.slideTo({jellyOn(side).x + 20, 250});
+  player.slideTo(jellyOn(side) + Vec2{20, 0});
   player.lift();
 }
 
