@@ -7,9 +7,11 @@
 #include "engine/log.h"
 #include "levels/cupcake/cupcake_scene.h"
 #include "levels/donut/donut_scene.h"
+#include "levels/fruit_candy/fruit_candy_scene.h"
 #include "levels/ice_cream/ice_cream_scene.h"
 #include "levels/jelly/juicer/juicer_scene.h"
 #include "levels/roll_cake/fruit_chooser_scene.h"
+#include "levels/smoothie/cutting_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -27,8 +29,8 @@ constexpr Routes kRoutes{
     .levels =
         {
             Phase_1_Donut_View::createScene,
-            nullptr,  // 2: smoothie
-            nullptr,  // 3: fruit candy
+            SmoothieView::createScene,
+            Phase_3_Fruit_Extravaganza_View::createScene,
             Phase_4_Cupcake_View::createScene,
             Phase_5_Roll_Cake_View::createScene,
             nullptr,  // 6: sweet sandwich

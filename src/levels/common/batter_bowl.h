@@ -22,7 +22,7 @@ class BatterBowl : public KitchenStep {
     float stirArrowAfter;
     int stirArrowLayer;
     /// For the first crack and the third stir.
-    PraiseVoice::Lines praise;
+    void (*praise)();
   };
 
   /// The scene needs two hint layers. `mixed` is called at the fifth stir.

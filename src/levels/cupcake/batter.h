@@ -10,6 +10,8 @@ constexpr std::string_view kPraise[] = {"ph1_p1_WOW .mp3",    "ph4_GREAT .mp3",
                                         "ph4_TERRIFIC .mp3",  "ph4_EXCELLENT .mp3",
                                         "ph4_FANTASTIC .mp3", "ph4_WONDERFUL.mp3"};
 
+inline void Appreciation_sound_p4() { PraiseVoice::sayOneOf(kPraise); }
+
 constexpr DragToTarget::Tool kFlour{
     .picture = "ph1_p1_Flour-Packet-On-Table.png",
     .heldPicture = "ph1_p1_Flour-Packet-On-Table_without_shdw.png",
@@ -87,7 +89,7 @@ constexpr BatterBowl::Recipe kBatter{
     .stirArrow = {{474, 587}, 305, BobUpLeft},
     .stirArrowAfter = 2,
     .stirArrowLayer = 0,
-    .praise = kPraise,
+    .praise = Appreciation_sound_p4,
 };
 
 }  // namespace tortelane::cupcake

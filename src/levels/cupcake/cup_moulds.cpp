@@ -39,13 +39,15 @@ constexpr Slot kSlots[] = {
      .filledBurst = {634, 489}},
 };
 
+SyringeFill Create_Injection(LevelSceneFrame& scene) { return {scene, kSyringe}; }
+
 }  // namespace
 
 CupMoulds::CupMoulds(LevelSceneFrame& scene, const Bakeware& bakeware, Callback filled)
     : KitchenStep(scene),
       filled(std::move(filled)),
       cups(bakeware.cups),
-      injection(scene, kSyringe) {
+      injection(Create_Injection(scene)) {
   own(bakeware.cloth);
   own(bakeware.servingTray);
   own(injection.syringe);

@@ -38,7 +38,7 @@ void Phase_4_Cupcake_View::Setup_Background() {
 }
 
 void Phase_4_Cupcake_View::Setup_Background_Part2() {
-  bakeware.emplace(*this);
+  Create_Cup();
   layTable();
   auto& moulds = beginStep<cupcake::CupMoulds>(*bakeware, [this] {
     partSwitch.in(0.8f, [this] {

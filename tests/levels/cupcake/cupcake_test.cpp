@@ -84,15 +84,23 @@ TEST_F(Cupcake, ACupOverATakenSlotGoesHomeAndTheSyringeFillsLeftThenRight) {
   EXPECT_FALSE(player.sees("ph4_p2_BackPart3.png")) << "there is no third cup";
   player.lift();
 
-  // On the barrel, clear of the plunger that takes taps.
-  constexpr Vec2 kBarrel{430, 570};
+  // The swipe starts off to the side, clear of the wide ring that takes taps.
+  constexpr Vec2 kAside{150, 650};
   for (const auto& [fall, pushes] : {std::pair{75.f, 0}, {-90.f, 0}, {90.f, 1}}) {
-    player.carry(kBarrel, kBarrel - Vec2{0, fall});
+    player.carry(kAside, {440, kAside.y - fall});
     EXPECT_EQ(player.timesHeard(kPush), pushes) << fall;
   }
   player.wait(0.4);
   EXPECT_NEAR(player.where("ph4_p3_Step_Cakeani-1.png").x, 386, 1);
   expectHomeLeavesQuietly(player);
+}
+
+TEST_F(Cupcake, TheFirstArrowDoesNotLeadBackToThePanelWhileACupIsInTheHand) {
+  mixBatter(player);
+  player.waitForPicture("ph4_p2_Cup1.png");
+  player.press("ph4_p2_Cup1.png");
+  player.wait(3);
+  EXPECT_TRUE(seesArrowAt(player, {400, 473}));
 }
 
 TEST_F(Cupcake, TheOvenTakesItsStepsOnlyInOrder) {
