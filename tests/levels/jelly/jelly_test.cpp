@@ -80,7 +80,6 @@ TEST_F(Jelly, IsCookedFromTheMapToTheWheelOnTime) {
       {"switch off", heard("Ph2_SWITCH IT OFF.mp3"), heard(kJuicerClick) + 2},
       {"motor ends", cutOff("Ph2_Mixer run.mp3"), blended},
       {"juice", heard("Ph2_Mixture pour glass.mp3"), blended + 1.5},
-      {"juice ends", cutOff("Ph2_Mixture pour glass.mp3"), blended + 4.5},
       {"great job", heard("Ph2_GREAT JOB .mp3"), blended + 4.5},
       {"burst", heard("PARTICLE.mp3", 1), blended + 5},
       {"stove", stove, blended + 7},
@@ -96,6 +95,7 @@ TEST_F(Jelly, IsCookedFromTheMapToTheWheelOnTime) {
       {"wheel", heard("Tool Entry.mp3"), heard(kReady) + 3},
   };
   for (const auto& [what, time, due] : timetable) EXPECT_NEAR(time, due, kMoment) << what;
+  EXPECT_EQ(cutOff("Ph2_Mixture pour glass.mp3"), -1) << "its three seconds play out";
   for (const std::string_view once :
        {"Ph7_p2_TAKE A GLASS .mp3", "Ph7_p2_POUR SOME MILK .mp3", "HEY THE MIXER IS READY .mp3",
         "Ph7_p3_POUR THE MIXTURE IN THE JELLY MOULDS .mp3",
