@@ -11,6 +11,7 @@
 #include "levels/ice_cream/ice_cream_scene.h"
 #include "levels/jelly/juicer/juicer_scene.h"
 #include "levels/roll_cake/fruit_chooser_scene.h"
+#include "levels/sandwich/board_scene.h"
 #include "levels/smoothie/cutting_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -33,7 +34,7 @@ constexpr Routes kRoutes{
             Phase_3_Fruit_Extravaganza_View::createScene,
             Phase_4_Cupcake_View::createScene,
             Phase_5_Roll_Cake_View::createScene,
-            nullptr,  // 6: sweet sandwich
+            SweetSandwichView::createScene,
             Phase_5_Roll_Cake_View::createScene,
             IcecreamView::scene,
             nullptr,  // 9: pancake
