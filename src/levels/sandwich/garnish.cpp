@@ -106,7 +106,8 @@ void Garnish::touchEnded() {
 }
 
 void Garnish::update(float seconds) {
-  SyrupAndSprinkles::update(seconds);
+  // The drop that finishes the sandwich has not filled the coat yet.
+  finished() ? soak() : SyrupAndSprinkles::update(seconds);
   if (physicsOn) physics.update(seconds);
 }
 
