@@ -106,8 +106,7 @@ void Garnish::touchEnded() {
 }
 
 void Garnish::update(float seconds) {
-  // The drop that finishes the sandwich has not filled the coat yet.
-  finished() ? soak() : SyrupAndSprinkles::update(seconds);
+  SyrupAndSprinkles::update(seconds);
   if (physicsOn) physics.update(seconds);
 }
 

@@ -69,8 +69,6 @@ class SyrupAndSprinkles : public KitchenStep {
   /// Moves the shaker with the finger. Returns the point that must be in the zone above a piece.
   virtual Vec2 carryShaker(Sprite& shaker) const;
 
-  /// Thickens the first coat that a drop touches.
-  void soak();
   bool finished() const { return syrupDone && sprinklesDone; }
 
   PagedToolPanel panel;
@@ -84,6 +82,7 @@ class SyrupAndSprinkles : public KitchenStep {
 
   void pour();
   void shake();
+  void soak();
   void checkLevelComplete();
 
   const Values values;
