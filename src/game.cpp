@@ -6,6 +6,7 @@
 #include "app/routes.h"
 #include "engine/log.h"
 #include "levels/donut/donut_scene.h"
+#include "levels/pancake/batter/batter_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -30,7 +31,7 @@ constexpr Routes kRoutes{
             nullptr,  // 6: sweet sandwich
             nullptr,  // 7: jelly
             nullptr,  // 8: ice cream
-            nullptr,  // 9: pancake
+            PanCakes_View::scene,
             WriteAReview::createScene,
         },
 };
