@@ -121,6 +121,7 @@ bool LevelScreen::touchBegan() {
   }
   for (int level = 1; level <= kLevels; ++level) {
     if (!marker(level).holds(touchPoint)) continue;
+    // Markers may overlap, and the pin can walk to only one.
     choose(level);
     break;
   }
@@ -135,14 +136,15 @@ void LevelScreen::choose(int level) {
   AddParticle(mapLayer, "ToolApplyParticle.plist", marker(level).position(), false, false, 100);
 
   pin.setPosition(pinPosition);
-  pinMarker = std::exchange(globals.whichLevel, level);
+  const int walkStartMarker = std::exchange(globals.whichLevel, level);
+  pinMarker = walkStartMarker;
   for (int each = 1; each <= kLevels; ++each)
     marker(each).setPicture(numbered("level_{}.png", each));
   DisableTouch();
 
   if (level == entryLevel) {
     arrive();
-  } else if (level < pinMarker) {
+  } else if (level < walkStartMarker) {
     move_Pin_Back();
   } else {
     move_Pin();

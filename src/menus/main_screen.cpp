@@ -1,7 +1,6 @@
 #include "menus/main_screen.h"
 
 #include "app/settings.h"
-#include "kit/promotion_button.h"
 
 namespace tortelane {
 namespace {
@@ -63,14 +62,14 @@ const MainScreen::Toggle MainScreen::kVoiceToggle{
     &Globals::effects,         &Audio::setEffectsVolume};
 
 MainScreen::MainScreen()
-    : background(addBackground()),
+    : promotionButton(addPromotionButton()),
+      background(addBackground()),
       playButton(addSprite(kPlayButton)),
       title(addTitle()),
       soundToggle(addToggle(kSoundToggle)),
       voiceToggle(addToggle(kVoiceToggle)),
       privacyLabel(addPrivacyLabel()) {
-  announceScreen("Tortelane : MainScreen");
-  add<MoreAppBTNCommon>(100).promoSprite.setPosition(kPromotionButton);
+  promotionButton.promoSprite.setPosition(kPromotionButton);
   addCook();
   fitWideScreen(*this);
 
@@ -84,6 +83,12 @@ MainScreen::MainScreen()
   timers().every("Title_Idle_Effect", dice().between(5, 6), [this] { Title_Idle_Effect(); });
   timers().every("Btn_Idle_Effect", dice().between(3, 5), [this] { Btn_Idle_Effect(); });
   timers().every("eyeblink", 2, [this] { eyeblink(); });
+}
+
+// The button talks to the Java side as it is made, and the screen's name must get there first.
+MoreAppBTNCommon& MainScreen::addPromotionButton() {
+  announceScreen("Tortelane : MainScreen");
+  return add<MoreAppBTNCommon>(100);
 }
 
 Sprite& MainScreen::addBackground() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/prelude.h"
+#include "kit/promotion_button.h"
 
 namespace tortelane {
 
@@ -35,6 +36,7 @@ class MainScreen : public Screen {
   bool touchBegan() override;
   void backReleased() override { demoClass::getInstance(); }
 
+  MoreAppBTNCommon& addPromotionButton();
   Sprite& addBackground();
   Sprite& addTitle();
   Sprite& addToggle(const Toggle& toggle);
@@ -51,6 +53,7 @@ class MainScreen : public Screen {
   void tapPlay();
   void flip(Sprite& button, const Toggle& toggle);
 
+  MoreAppBTNCommon& promotionButton;
   Sprite& background;
   Sprite& playButton;
   Sprite& title;

@@ -6,6 +6,13 @@ namespace tortelane {
 namespace {
 
 constexpr Vec2 kHub{506, 384};
+enum WheelPart { Shadow, Wheel, Pointer, Ring, Button };
+constexpr SpriteLayout kWheelParts[] = {
+    {"SpinShadow.png", kCentre},   {.picture = "SpinWheel.png", .at = kCentre, .rotation = 20},
+    {"SpinArrow.png", {506, 624}}, {"SpinRing.png", kCentre},
+    {"SpinButton.png", kHub},
+};
+
 constexpr int kPrizes = 16;
 constexpr int kMostComparisons = 10;
 constexpr float kPrizeAngles[] = {23, 65, 111, 157, 203, 249, 293, 333};
@@ -15,6 +22,12 @@ constexpr float kSpinDuration = 9;
 constexpr float kSpokes[] = {0, 42.4f, 88, 129.8f, 176.3f, 224, 268.2f, 316.7f};
 /// The stop angles at which segments 6, 5, ... 0 come under the arrow; before them it is segment 7.
 constexpr int kSegmentStarts[] = {43, 88, 130, 177, 224, 269, 317};
+
+std::vector<Sprite*> addWheelParts(Layer& layer) {
+  std::vector<Sprite*> parts;
+  for (const SpriteLayout& part : kWheelParts) parts.push_back(&layer.addSprite(part));
+  return parts;
+}
 
 int drawSpinAngle() {
   int angle = 2700 + 9 * dice().below(61);
@@ -36,11 +49,9 @@ int segmentUnderArrow(float rotation) {
 SpinTheWheel::SpinTheWheel()
     : dimBackground(addSprite({"Complete_PopupBg.png", kCentre})),
       wheelLayer(add<Layer>(0)),
-      shadow(wheelLayer.addSprite({"SpinShadow.png", kCentre})),
-      wheel(wheelLayer.addSprite({.picture = "SpinWheel.png", .at = kCentre, .rotation = 20})),
-      arrow(wheelLayer.addSprite({"SpinArrow.png", {506, 624}})),
-      ring(wheelLayer.addSprite({"SpinRing.png", kCentre})),
-      button(wheelLayer.addSprite({"SpinButton.png", kHub})),
+      wheelParts(addWheelParts(wheelLayer)),
+      wheel(*wheelParts[Wheel]),
+      button(*wheelParts[Button]),
       spinParticles(wheelLayer.add<ParticleSystem>(0, "SpinWheelParticle.plist", kHub)) {
   announceScreen("Quorbel : SpinTheWheel");
   ++globals.whichLevel;

@@ -25,10 +25,8 @@ class SpinTheWheel : public Screen {
 
   Sprite& dimBackground;
   Layer& wheelLayer;
-  Sprite& shadow;
+  std::vector<Sprite*> wheelParts;
   Sprite& wheel;
-  Sprite& arrow;
-  Sprite& ring;
   Sprite& button;
   ParticleSystem& spinParticles;
 

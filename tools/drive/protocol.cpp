@@ -89,8 +89,13 @@ class Words {
 
  private:
   double number() {
+    std::string word;
+    line >> word;
+    std::istringstream digits(word);
     double value = 0;
-    if (!(line >> value) || std::abs(value) > 1e9) throw Refusal{verb + ": needs a number"};
+    if (!(digits >> value) || !digits.eof() || std::abs(value) > 1e9) {
+      throw Refusal{verb + ": needs a number"};
+    }
     return value;
   }
 

@@ -52,7 +52,7 @@ def finish(job, out, cache_folder):
         with tempfile.TemporaryDirectory(dir=cache_folder) as scratch:
             try:
                 content = job.make(Path(scratch), *job.recipe)
-            except ValueError as error:
+            except (TypeError, ValueError) as error:
                 raise SourceError(f'{job.source}: "{job.name}": {error}') from None
             (Path(scratch) / "finished").write_bytes(content)
             (Path(scratch) / "finished").replace(cached)

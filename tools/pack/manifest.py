@@ -11,6 +11,8 @@ from pathlib import Path
 
 import jinja2
 
+SECTIONS = {"pictures", "voices", "effects", "music", "particles", "shapes", "texts", "fonts"}
+
 
 class SourceError(Exception):
     """A broken source. The message starts with the file at fault."""
@@ -32,12 +34,26 @@ class Entry:
             self.fail(f"needs a value for {key}")
         return self.values[key]
 
+    def pair(self, key):
+        match self.need(key):
+            case [int() | float() as x, int() | float() as y]:
+                return x, y
+        self.fail(f"{key} must be two numbers")
+
 
 def read_toml(path):
     try:
         return tomllib.loads(path.read_text())
-    except (OSError, tomllib.TOMLDecodeError) as error:
+    except (OSError, ValueError) as error:
         raise SourceError(f"{path}: {error}") from None
+
+
+def read_manifest(path):
+    manifest = read_toml(path)
+    for section, entries in manifest.items():
+        if section not in SECTIONS or not isinstance(entries, dict):
+            raise SourceError(f"{path}: there is no section [{section}]")
+    return manifest
 
 
 def numbered(table):
@@ -60,7 +76,11 @@ def expand(pattern, manifest, values):
     keys = list(dict.fromkeys(re.findall(r"\{(\w+)[^}]*\}", pattern)))
     for picked in itertools.product(*(choices(whole.need(key)) for key in keys)):
         bound = dict(zip(keys, picked))
-        yield Entry(pattern.format(**bound), manifest, values | bound)
+        try:
+            name = pattern.format(**bound)
+        except (LookupError, ValueError) as error:
+            whole.fail(error)
+        yield Entry(name, manifest, values | bound)
 
 
 def mix(colour, other, share):
@@ -84,7 +104,7 @@ class Art:
 
     def __init__(self, root):
         self.root = root
-        self.manifests = {path: read_toml(path) for path in sorted(root.glob("*/*.toml"))}
+        self.manifests = {path: read_manifest(path) for path in sorted(root.glob("*/*.toml"))}
         self.templates = jinja2.Environment(
             loader=jinja2.FileSystemLoader(root), undefined=jinja2.StrictUndefined)
         self.templates.globals.update(

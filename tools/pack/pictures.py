@@ -16,8 +16,8 @@ stroke-linejoin="round" stroke-linecap="round" font-family="Comic Neue" font-wei
 def compose(art, entry):
     """The entry's drawing file, and the complete SVG document it gives."""
     source = art.find(entry, f"drawings/{entry.need('drawing')}.svg")
-    w, h = entry.need("size")
-    x, y = entry.values.get("origin", (w / 2, h / 2))
+    w, h = entry.pair("size")
+    x, y = entry.pair("origin") if "origin" in entry.values else (w / 2, h / 2)
     house = art.templates.globals
     drawing = art.render(entry, source, w=w, h=h)
     return source, CANVAS.format(w=w, h=h, x=x, y=y, ink=house["ink"], line=house["line"],

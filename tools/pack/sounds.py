@@ -38,7 +38,7 @@ def encode(scratch, samples, level):
     return (scratch / "sound.mp3").read_bytes()
 
 
-def make_voice(scratch, line, within):
+def make_voice(scratch, line, within, pause):
     spoken = scratch / "line.wav"
     tool("flite", "-voice", "slt", "--setf", "int_f0_target_mean=205",
          "--setf", "int_f0_target_stddev=32", "--setf", "duration_stretch=1.08",
@@ -46,12 +46,14 @@ def make_voice(scratch, line, within):
     trim = ("silence", 1, 0.01, "0.4%", "reverse")
     tidy = ("gain", -6, "highpass", 90, *trim, *trim)
     samples = sox([spoken], *tidy)
-    hurry = len(samples) / RATE / (within - ENCODER_PADDING) if within else 0
+    if within and within <= pause + ENCODER_PADDING:
+        raise ValueError(f"has no time left to speak within {within} s")
+    hurry = len(samples) / RATE / (within - pause - ENCODER_PADDING) if within else 0
     if hurry > FASTEST_SPEECH:
         raise ValueError(f"takes {len(samples) / RATE:.2f} s to say, too long for {within} s")
     if hurry > 1:
         samples = sox([spoken], *tidy, "tempo", "-s", f"{hurry:.3f}")
-    return encode(scratch, samples, VOICE_LEVEL)
+    return encode(scratch, np.pad(samples, (round(pause * RATE), 0)), VOICE_LEVEL)
 
 
 def join_ends(samples):
@@ -88,7 +90,7 @@ def make_music(scratch, tune):
 
 def jobs(art):
     for entry in art.entries("voices", shorthand="say"):
-        recipe = (entry.need("say"), entry.values.get("within"))
+        recipe = (entry.need("say"), entry.values.get("within"), entry.values.get("pause", 0))
         yield Job(entry.name, entry.manifest, make_voice, recipe)
     for entry in art.entries("effects", shorthand="like"):
         source = art.find(entry, f"effects/{entry.need('like')}.sox")

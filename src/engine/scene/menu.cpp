@@ -37,6 +37,8 @@ void Menu::alignInRow(float gap) {
 }
 
 bool Menu::press(const Touch& touch) {
+  // A menu that was disabled under the finger never heard it lift.
+  if (MenuItem* stale = pressedItem()) stale->setSelected(false);
   for (auto child = children().rbegin(); child != children().rend(); ++child) {
     if (auto* item = dynamic_cast<MenuItem*>(child->get()); item && isOn(*item, touch)) {
       pressed_ = item;

@@ -49,7 +49,9 @@ void Node::retire() {
   for (const auto& child : children_) child->retire();
 }
 
-void Node::reparent(Node& parent, int z) { parent.insert(detach(), z); }
+void Node::reparent(Node& parent, int z) {
+  if (!removed_) parent.insert(detach(), z);
+}
 
 Node* Node::childWithTag(int tag) const {
   const auto found = std::ranges::find(children_, tag, &Node::tag_);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/particles/particle_system.h"
+
 namespace tortelane {
 namespace {
 
@@ -36,6 +38,7 @@ void Scene::advance(const Frame& frame) {
 void Scene::linger(const Frame& frame) {
   active_.clear();
   gatherActive(*this);
+  std::erase_if(active_, [](Node* node) { return !dynamic_cast<ParticleSystem*>(node); });
   updateActive(frame);
 }
 

@@ -17,7 +17,7 @@ class Scene : public Layer {
 
   /// Actions, then per-frame updates, then timers.
   void advance(const Frame& frame);
-  /// Per-frame updates alone: a scene that is fading out still sparkles, but decides nothing.
+  /// Particles alone: a scene that is fading out still sparkles, but decides nothing.
   void linger(const Frame& frame);
 
  private:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "levels/common/sugar_stream.h"
+
 namespace tortelane {
 namespace {
 
@@ -152,12 +154,7 @@ void BatterBowl::pourSugar() {
 void BatterBowl::Sugar_Animation() {
   pouringSugar.show();
   pouringSugar.run(sequence(delay(2.2f), parkSelf()));
-  for (float lag = 0; const Vec2 at : kSugarGrains) {
-    Sprite& grain =
-        scene.addSprite({.picture = "ph1_p1_Sugar-Particle.png", .at = at, .z = 2, .opacity = 0});
-    grain.run(sequence(delay(lag), fadeIn(0), delay(0.7f + lag), removeSelf()));
-    lag += 0.05f;
-  }
+  pourSugarGrains(scene, "ph1_p1_Sugar-Particle.png", 2, kSugarGrains);
   scene.sayAfter(0.3f, "ph1_new_Sugar falling.mp3", 2.1f);
 }
 

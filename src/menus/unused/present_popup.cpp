@@ -12,8 +12,9 @@ constexpr int kSwaps = 6;
 
 PresentPopup::PresentPopup()
     : homes(std::begin(kBoxHomes), std::end(kBoxHomes)),
-      light(addSprite({"PrePlight.png", kParked, 1})),
-      prize(addSprite({numbered("PrePItem{}.png", dice().from(1, kPrizes)), kParked, 2})) {
+      light(addSprite({"PrePlight.png", kParked, 2})),
+      prize(addSprite({numbered("PrePItem{}.png", dice().from(1, kPrizes)), kParked, 3})),
+      openBox(addSprite({"PrePGift1_3.png", kParked, 1})) {
   announceScreen("Wistabel : PresentPopup");
   ++globals.whichLevel;
   globals.is_Level_got_Price = true;
@@ -64,15 +65,16 @@ bool PresentPopup::touchBegan() {
 void PresentPopup::unwrap(int number) {
   TapSound();
   mayPick = false;
-  Action open = sequence(
-      delay(0.1f), call([=, this] { revealPrize(number); }),
-      animate({numbered("PrePGift{}_2.png", number), numbered("PrePGift{}_3.png", number)}, 0.1f));
-  boxes[number - 1]->run(sequence(repeat(2, scaleThrough(0.25f, {{0.9f, 1.2f}, {1.2f, 0.9f}})),
-                                  together(scaleThrough(0.2f, {{1, 1.3f}, 1}), std::move(open))));
+  Sprite& box = *boxes[number - 1];
+  Action open = sequence(delay(0.1f), FxImageChange::create(numbered("PrePGift{}_2.png", number)),
+                         call([&box, this] { revealPrize(box); }));
+  box.run(sequence(repeat(2, scaleThrough(0.25f, {{0.9f, 1.2f}, {1.2f, 0.9f}})),
+                   together(scaleThrough(0.2f, {{1, 1.3f}, 1}), std::move(open)),
+                   call([&box, this] { openBox.setPosition(box.position()); }), parkSelf()));
+  openBox.setPicture(numbered("PrePGift{}_3.png", number));
 }
 
-void PresentPopup::revealPrize(int number) {
-  Sprite& opened = *boxes[number - 1];
+void PresentPopup::revealPrize(const Sprite& opened) {
   for (Sprite* box : boxes) {
     if (box != &opened) box->run(fadeOut(0.5f));
   }
@@ -81,7 +83,7 @@ void PresentPopup::revealPrize(int number) {
     flying->run(jumpTo(2, kCentre, 200));
   }
   AddParticle(prize, "ToolApplyParticle.plist", prize.size().centre(), false, true, 0);
-  opened.run(sequence(delay(1.8f), fadeOut(0.2f)));
+  openBox.run(sequence(delay(1.8f), fadeOut(0.2f)));
   run(sequence(delay(1.8f + 1.5f), adThenLevelMap()));
 }
 

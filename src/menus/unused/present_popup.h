@@ -20,13 +20,15 @@ class PresentPopup : public Screen {
   void swapTwoBoxes();
   void settleBoxes();
   void unwrap(int number);
-  void revealPrize(int number);
+  void revealPrize(const Sprite& opened);
 
   std::vector<Sprite*> boxes;
   /// Where each box belongs at present.
   std::vector<Vec2> homes;
   Sprite& light;
   Sprite& prize;
+  /// Takes the place of the picked box once that has sprung open.
+  Sprite& openBox;
   bool mayPick = false;
 };
 

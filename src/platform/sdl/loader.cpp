@@ -1,9 +1,16 @@
 #include "platform/sdl/loader.h"
 
+#include <SDL.h>
+
 namespace tortelane::sdl {
 
 Loader::Loader(int threads) {
-  while (threads-- > 0) workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+  while (threads-- > 0) {
+    workers_.emplace_back([this](const std::stop_token& stop) {
+      work(stop);
+      SDL_TLSCleanup();  // SDL keeps a last error for each thread, and frees only its own threads'.
+    });
+  }
 }
 
 void Loader::enqueue(std::function<void()> job) {

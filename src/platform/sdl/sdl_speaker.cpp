@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_speaker.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tortelane {
 namespace {
@@ -11,6 +12,13 @@ constexpr int kChannelsAtFirst = 32;
 constexpr std::size_t kClipsKept = 24;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+
+// Left to itself, the mixer never closes a file that it fails to decode.
+Mix_Chunk* decode(const std::string& path) {
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"),
+                                                                &SDL_RWclose);
+  return file ? Mix_LoadWAV_RW(file.get(), SDL_FALSE) : nullptr;
+}
 
 }  // namespace
 
@@ -50,10 +58,26 @@ void SdlSpeaker::release(EffectId id) {
 bool SdlSpeaker::playMusic(const std::string& path) {
   Mix_HaltMusic();
   music_.reset(Mix_LoadMUS(path.c_str()));
-  return music_ && Mix_PlayMusic(music_.get(), -1) == 0;
+  if (!music_ || Mix_PlayMusic(music_.get(), -1) != 0) return false;
+  musicBegan_ = SDL_GetTicks64();
+  restMusicWhileSilent();
+  return true;
 }
 
-void SdlSpeaker::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void SdlSpeaker::setMusicVolume(float volume) {
+  Mix_VolumeMusic(mixerVolume(volume));
+  if (music_) restMusicWhileSilent();
+}
+
+// The mixer would go on decoding what nobody hears. The tune comes back where it would have got to.
+void SdlSpeaker::restMusicWhileSilent() {
+  if (Mix_VolumeMusic(-1) == 0) return Mix_PauseMusic();
+  if (!Mix_PausedMusic()) return;
+  if (const double length = Mix_MusicDuration(music_.get()); length > 0) {
+    Mix_SetMusicPosition(std::fmod((SDL_GetTicks64() - musicBegan_) / 1000.0, length));
+  }
+  Mix_ResumeMusic();
+}
 
 void SdlSpeaker::setEffectsVolume(float volume) {
   Mix_Volume(-1, effectsVolume_ = mixerVolume(volume));
@@ -69,8 +93,7 @@ SdlSpeaker::Clip SdlSpeaker::clipFor(const std::string& path) {
   if (known != recentClips_.end()) {
     recentClips_.splice(recentClips_.begin(), recentClips_, known);
   } else {
-    recentClips_.emplace_front(
-        path, loader_.start<Chunk>([path] { return Chunk(Mix_LoadWAV(path.c_str())); }));
+    recentClips_.emplace_front(path, loader_.start<Chunk>([path] { return Chunk(decode(path)); }));
     if (recentClips_.size() > kClipsKept) recentClips_.pop_back();
   }
   return recentClips_.front().second;

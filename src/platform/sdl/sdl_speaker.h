@@ -43,12 +43,14 @@ class SdlSpeaker : public Speaker {
   Clip clipFor(const std::string& path);
   void startIfReady(Effect& effect);
   int freeChannel();
+  void restMusicWhileSilent();
 
   // First, so that the device closes after everything that uses it.
   Device device_;
   std::list<std::pair<std::string, Clip>> recentClips_;
   std::map<EffectId, Effect> effects_;
   sdl::Handle<Mix_Music, Mix_FreeMusic> music_;
+  Uint64 musicBegan_ = 0;
   int effectsVolume_ = MIX_MAX_VOLUME;
   sdl::Loader loader_{1};
 };

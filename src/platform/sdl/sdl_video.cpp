@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <fstream>
 #include <utility>
 
 #include "platform/sdl/tiling.h"
@@ -42,6 +43,17 @@ class SdlTexture : public Texture {
 sdl::Surface decode(const std::string& path) {
   const sdl::Surface file(IMG_Load(path.c_str()));
   return sdl::Surface(file ? SDL_ConvertSurfaceFormat(file.get(), kFormat, 0) : nullptr);
+}
+
+// IMG_SavePNG alone reports success on a full disk.
+bool savePng(SDL_Surface& surface, const std::string& path) {
+  std::vector<char> png(2 * static_cast<std::size_t>(surface.pitch) * surface.h + 1024);
+  SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  if (!memory) return false;
+  const bool encoded = IMG_SavePNG_RW(&surface, memory, SDL_FALSE) == 0;
+  const Sint64 length = SDL_RWtell(memory);
+  SDL_RWclose(memory);
+  return encoded && std::ofstream(path, std::ios::binary).write(png.data(), length).flush();
 }
 
 sdl::Surface render(const TextRequest& request) {
@@ -124,7 +136,7 @@ bool SdlVideo::capture(Size pixels, const std::string& path, const Painter& pain
   const bool read = SDL_RenderReadPixels(renderer_.get(), nullptr, shot->format->format,
                                          shot->pixels, shot->pitch) == 0;
   SDL_SetRenderTarget(renderer_.get(), nullptr);
-  return read && IMG_SavePNG(shot.get(), path.c_str()) == 0;
+  return read && savePng(*shot, path);
 }
 
 void SdlVideo::clearAndPaint(const Painter& paint) {

@@ -35,6 +35,13 @@ Vertex nudged(Vertex vertex) {
   return vertex;
 }
 
+/// SDL copies a quad whose sides are upright as a plain rectangle, and so loses a quarter turn. A
+/// corner that is out by a hair keeps it from trying.
+void keepQuarterTurn(std::span<Vertex> tile) {
+  Vec2& corner = tile[0].position;
+  if (corner.x == tile[1].position.x) corner = corner + Vec2{0.01f, 0.01f};
+}
+
 }  // namespace
 
 std::vector<Vertex> cutIntoTiles(std::span<const Vertex> quads, Size texels) {
@@ -50,6 +57,7 @@ std::vector<Vertex> cutIntoTiles(std::span<const Vertex> quads, Size texels) {
       for (std::size_t column = 1; column < xs.size(); ++column) {
         tiles.insert(tiles.end(), {at(xs[column - 1], ys[row - 1]), at(xs[column], ys[row - 1]),
                                    at(xs[column], ys[row]), at(xs[column - 1], ys[row])});
+        keepQuarterTurn(std::span(tiles).last(4));
       }
     }
   }
