@@ -6,7 +6,9 @@
 #include "app/routes.h"
 #include "engine/log.h"
 #include "levels/donut/donut_scene.h"
+#include "levels/ice_cream/ice_cream_scene.h"
 #include "levels/pancake/batter/batter_scene.h"
+#include "levels/smoothie/cutting_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -24,13 +26,13 @@ constexpr Routes kRoutes{
     .levels =
         {
             Phase_1_Donut_View::createScene,
-            nullptr,  // 2: smoothie
+            SmoothieView::createScene,
             nullptr,  // 3: fruit candy
             nullptr,  // 4: cupcake
             nullptr,  // 5: roll cake
             nullptr,  // 6: sweet sandwich
             nullptr,  // 7: jelly
-            nullptr,  // 8: ice cream
+            IcecreamView::scene,
             PanCakes_View::scene,
             WriteAReview::createScene,
         },

@@ -132,7 +132,7 @@ float CuttingBoard::nearRightEdge(const Node& piece) const {
 void CuttingBoard::addPiece(const std::string& name, Vec2 at, int kind, Cuttable cuttable,
                             Vec2 velocity) {
   Sprite& sprite = scene.addSprite({name + ".png", at, kPieceZ});
-  physics.AddBox(sprite, at, name, velocity);
+  sprite.setPosition(physics.AddBox(sprite, at, name, velocity));
   pieces.push_back({&sprite, kind, cuttable});
 }
 

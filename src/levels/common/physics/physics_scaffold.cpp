@@ -81,7 +81,7 @@ b2Body* PhysicsScaffold::addWall(float halfWidth, float halfHeight, float x, flo
   return wall;
 }
 
-void PhysicsScaffold::AddBox(Node& sprite, Vec2 at, std::string_view shape, Vec2 velocity) {
+Vec2 PhysicsScaffold::AddBox(Node& sprite, Vec2 at, std::string_view shape, Vec2 velocity) {
   b2BodyDef definition;
   definition.type = b2_dynamicBody;
   definition.position = inMetres(at);
@@ -94,6 +94,7 @@ void PhysicsScaffold::AddBox(Node& sprite, Vec2 at, std::string_view shape, Vec2
   shapes.addFixturesToBody(body, shape);
   body.SetLinearVelocity({velocity.x, velocity.y});
   keepWithinWalls(body);
+  return inUnits(body.GetPosition());
 }
 
 void PhysicsScaffold::destroyBody(const Node& sprite) {

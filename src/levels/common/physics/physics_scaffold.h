@@ -26,7 +26,8 @@ class PhysicsScaffold {
 
   /// Gives a sprite a body of the named shape, which moves it from the next step on. The sprite
   /// must stay in the scene for as long as it has one. `velocity` is in metres a second.
-  void AddBox(Node& sprite, Vec2 at, std::string_view shape, Vec2 velocity = {});
+  /// Returns where the body is: at `at`, unless that is in a wall.
+  Vec2 AddBox(Node& sprite, Vec2 at, std::string_view shape, Vec2 velocity = {});
   /// Leaves the sprite where it is. If the child is holding it, it is released first.
   void destroyBody(const Node& sprite);
 

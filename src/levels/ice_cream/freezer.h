@@ -1,0 +1,39 @@
+#pragma once
+
+#include "levels/ice_cream/blender.h"
+
+namespace tortelane::ice_cream {
+
+/// She carries the blender's jug into the freezer, which shuts and freezes it while a bar fills.
+class Freezer : public Stage {
+ public:
+  /// `shut` is called when the door starts to close.
+  Freezer(Stall& stall, Blender& blender, Callback shut);
+
+  void FreezerEntry();
+  void FreezerExitEffect();
+
+  void touchBegan() override;
+  void touchMoved() override;
+  void touchEnded() override;
+
+ private:
+  std::array<Sprite*, 3> cabinet() const { return {&shadow, &freezer, &door}; }
+  void OpenFreezer();
+  void putJugIn();
+  void CloseFreezer();
+
+  Blender& blender;
+  Sprite& shadow;
+  Sprite& freezer;
+  ParticleSystem& freezingSteam;
+  Sprite& door;
+  ParticleSystem& freezerReady;
+  Sprite& barFrame;
+  ProgressBar& freezeBar;
+
+  bool jugInside = false;
+  Vec2 dragHome;
+};
+
+}  // namespace tortelane::ice_cream

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "levels/ice_cream/flavour.h"
+#include "levels/ice_cream/stall.h"
+
+namespace tortelane::ice_cream {
+
+/// She puts one of three fruits on the board and brings any of three knives to it. The knife then
+/// chops by itself.
+class FruitBoard : public Stage {
+ public:
+  static constexpr Arrow kTakeFruit{{222, 395}};
+
+  /// `chopping` is called when the knife sets to work.
+  FruitBoard(Stall& stall, Callback chopping);
+
+  void popIn();
+  void KnifeExit();
+  Flavour flavour() const { return dishFruit; }
+
+  void touchBegan() override;
+  void touchMoved() override;
+  void touchEnded() override;
+
+ private:
+  enum class State { Empty, FruitOnBoard, Chopped };
+
+  /// Three things on the shelf, and the copy of each that she carries.
+  struct Row {
+    std::array<Sprite*, kFlavourCount> onShelf;
+    std::array<Sprite*, kFlavourCount> inHand;
+  };
+
+  /// What is to be taken now.
+  Row& offered() { return fruitState == State::Empty ? fruits : knives; }
+  Sprite& addAside(std::string_view picture);
+  void pick(std::size_t index);
+  void layFruit();
+  void FruitExit();
+  void KnifeEntry();
+  void chop();
+  void workKnife();
+  void partPieces();
+
+  Layer& board;
+  Row fruits;
+  Row knives;
+  Sprite* fruitShadow;
+  std::array<std::vector<Sprite*>, kFlavourCount> pieces;
+
+  State fruitState = State::Empty;
+  std::size_t chosenIndex = 0;
+  Flavour dishFruit = Flavour::Banana;
+};
+
+}  // namespace tortelane::ice_cream

@@ -1,0 +1,300 @@
+#include "levels/ice_cream/recipe.h"
+#include "support/scribbler.h"
+
+namespace tortelane::ice_cream {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kLevel = 8;
+constexpr std::string_view kTap = "tap button.mp3";
+constexpr std::string_view kSwitchOff = "SWITCH OFF THE BLENDER .mp3";
+constexpr std::string_view kTempting = "VERY TEMPETING .mp3";
+constexpr std::string_view kRing = "Common_Indication_Round.png";
+constexpr Vec2 kNowhere{800, 200};
+
+class IceCream : public testing::Test {
+ protected:
+  explicit IceCream(const Player::Options& options = {}) : player(options) {}
+
+  Player player;
+  const double began = openLevel(player, kLevel);
+
+  std::vector<double> heard(std::string_view file) const {
+    std::vector<double> times;
+    for (const Event& start : player.eventsOf(Event::Type::Sound, file)) times.push_back(start.t);
+    return times;
+  }
+
+  std::vector<Event> praises() const {
+    auto sounds = player.eventsOf(Event::Type::Sound);
+    std::erase_if(sounds, [](const Event& sound) { return !sound.name.ends_with("_13.mp3"); });
+    return sounds;
+  }
+
+  float milkLevel() const { return *player.find("Icecream_Glass_Part_4.png")->percent; }
+
+  void playToBlender() {
+    pourMilk(player, 1);
+    layFruit(player, 1);
+    chop(player, 1);
+    addPieces(player, 1);
+  }
+
+  void expectMissSendsHome(std::string_view picture, Vec2 arrow) {
+    SCOPED_TRACE(picture);
+    player.waitForPicture(kBobbingArrow);
+    player.wait(1.2);
+    const Vec2 home = player.where(picture);
+    player.press(picture);
+    player.slideTo(kNowhere);
+    pauseToLook(player, 0.3, fmt::format("ring-{}", picture.substr(0, picture.find('.'))));
+    EXPECT_TRUE(player.sees(kRing));
+    EXPECT_FALSE(player.sees(kBobbingArrow));
+    EXPECT_FALSE(player.sees(kHomeButton));
+    player.lift();
+    player.wait(1.1);
+    EXPECT_THAT(player.where(picture), IsAt(home));
+    EXPECT_FALSE(player.sees(kRing));
+    EXPECT_TRUE(seesArrowAt(player, arrow));
+    EXPECT_TRUE(player.sees(kHomeButton));
+  }
+};
+
+TEST_F(IceCream, IsMadeFromTheMapToTheWheelOnTime) {
+  cook(player);
+  pauseToLook(player, 1.6, "7-a-stars");
+  pauseToLook(player, 5, "7-b-wheel");
+  expectWheelThenNextMarker(player, kLevel);
+
+  const double full = heard("particle 1.mp3").at(0);
+  const double laid = heard("put_on_tray3.mp3").at(0);
+  const double chopping = heard("particle 1.mp3").at(2) - 3.2;
+  const double added = heard("fruit put in glass.mp3").at(0);
+  const double on = heard("switch on off.mp3").at(0);
+  const double off = heard("switch on off.mp3").at(1);
+  const double inside = heard("put_on_tray3.mp3").at(1);
+  const double done = heard("Sparkle 3.mp3").at(0);
+  const bool toppings = player.timesHeard("TIME TO DO SOME TOPPINGS .mp3") > 0;
+  const std::pair<std::string_view, double> timetable[] = {
+      {"TIME TO MAKE SOME ICE CREAM.mp3", began + 1},
+      {"POUR SOME MILK IN THE GLASS.mp3", began + 3.5},
+      {"CHOOSE WHATEVER YOU LOVE .mp3", full + 1},
+      {"KINDLY CHOP IT .mp3", laid + 0.3},
+      {"ADD THE PIECES IN THE MILK .mp3", chopping + 3.5},
+      {"MIX IT WELL WITH THE BLENDER .mp3", added + 2},
+      {"SWITCH IT ON .mp3", added + 4},
+      {kSwitchOff, on + 2.55 + 0.4},
+      {"PLACE IT IN THE REFRIGERATOR .mp3", off + 0.5 + 0.8 + 0.5},
+      {"oven close.mp3", inside + 0.5 + 0.4},
+      {"WAIT FOR SOMETIME .mp3", inside + 2},
+      {toppings ? "TIME TO DO SOME TOPPINGS .mp3" : "TIME TO GARBNISH THE ICE CREAM .mp3",
+       inside + 0.5 + 6 + 0.8},
+      {"ViewCmplt_StarParticle.mp3", done + 1},
+      {kTempting, done + 2.5},
+      {"Tool Entry.mp3", done + 5},
+  };
+  for (const auto& [sound, time] : timetable) {
+    EXPECT_THAT(heard(sound), ElementsAre(testing::DoubleNear(time, kMoment))) << sound;
+  }
+}
+
+struct Order {
+  int fps, carton, fruit, knife;
+  /// She tries every topping of this category.
+  int category;
+  int cuts;
+  std::string_view churn;
+};
+
+class IceCreamOrder : public testing::WithParamInterface<Order>, public IceCream {
+ protected:
+  IceCreamOrder() : IceCream({.fps = GetParam().fps}) {}
+};
+
+TEST_P(IceCreamOrder, FollowsHerChoices) {
+  const Order& order = GetParam();
+  pourMilk(player, order.carton);
+  layFruit(player, order.fruit);
+  chop(player, order.knife);
+  EXPECT_TRUE(player.sees(fmt::format("Icecream_2_Move_Knife_2_{}.png", order.knife)));
+  EXPECT_EQ(player.countInView(fmt::format("Icecream_2_Cut_Fruit_{}", order.fruit)),
+            order.cuts + 1);
+  addPieces(player, order.fruit);
+  EXPECT_EQ(player.timesHeard("cutting.mp3"), order.cuts);
+  blend(player);
+  EXPECT_TRUE(player.sees(fmt::format("Juice_Glass_{}.png", order.fruit)));
+  EXPECT_EQ(player.eventsOf(Event::Type::Particles, order.churn).size(), 1);
+  freeze(player);
+  awaitCart(player);
+
+  for (int item = 1; item <= 10; ++item) {
+    addTopping(player, order.category, item);
+    EXPECT_TRUE(player.sees(onCone(order.category, item))) << item;
+    snapshot(player, fmt::format("topping-{}-{:02}", order.category, item));
+  }
+  addTopping(player, order.category % 3 + 1, 1);
+  player.wait(3);
+  EXPECT_EQ(player.timesHeard(kTempting), 0) << "the sauce that it starts with does not count";
+  addTopping(player, (order.category + 1) % 3 + 1, 1);
+  addTopping(player, order.category, 9);
+  expectWheelThenNextMarker(player, kLevel);
+  EXPECT_EQ(player.timesHeard(kTempting), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, IceCreamOrder,
+                         testing::Values(Order{30, 1, 1, 3, 3, 4, "bananaMixing.plist"},
+                                         Order{60, 2, 2, 1, 2, 4, "chocolateMixing.plist"},
+                                         Order{120, 3, 3, 2, 1, 3, "strawberryMixing.plist"}),
+                         [](const auto& test) { return fmt::format("Fruit{}", test.param.fruit); });
+
+TEST_F(IceCream, EveryMissSendsTheThingHomeAndEveryDropBringsTheHomeButtonBack) {
+  expectMissSendsHome(carton(2), {156, 435});
+  pourMilk(player, 2);
+  EXPECT_TRUE(player.sees(kHomeButton));
+  expectMissSendsHome(fruit(1), {222, 395});
+  layFruit(player, 2);
+  expectMissSendsHome(knife(3), {194, 405});
+  chop(player, 3);
+  expectMissSendsHome(heap(2), {543, 651});
+  player.carry(heap(2), kOverMilk);
+  EXPECT_TRUE(player.sees(kHomeButton));
+  blend(player);
+  expectMissSendsHome(kJug, {421, 505});
+  EXPECT_TRUE(player.sees("Juice_Drilelr_2.png"));
+}
+
+TEST_F(IceCream, TheMilkRunsOnlyOverTheGlassAndStaysQuietAfterTheBackground) {
+  awaitTurn(player, "1-a-cartons");
+  startPouring(player, 1);
+  player.wait(1);
+  EXPECT_THAT(player.loopsPlaying(), ElementsAre("Milk pour.mp3"));
+  player.slideTo(kNowhere);
+  const float level = milkLevel();
+  EXPECT_NEAR(level, 52, 4);
+  EXPECT_THAT(player.loopsPlaying(), IsEmpty());
+  player.lift();
+  player.wait(1);
+  EXPECT_EQ(milkLevel(), level);
+
+  pourMilk(player, 3);
+  EXPECT_EQ(milkLevel(), 100);
+  player.background();
+  player.foreground();
+  player.wait(0.1);
+  EXPECT_THAT(player.loopsPlaying(), IsEmpty());
+}
+
+TEST_F(IceCream, ACartonTakenWhileTheLastFliesHomeStaysInHerHand) {
+  awaitTurn(player, "1-a-cartons");
+  player.carry(carton(1), kNowhere);
+  player.press(carton(2));
+  player.wait(0.5);
+  EXPECT_THAT(player.where("Icecream_Milk_Move_2.png"), IsAt({348.25f, 291.10f}));
+  EXPECT_TRUE(player.sees(carton(1)));
+}
+
+TEST_F(IceCream, ANearlyFullGlassWillDoAndWhatIsNotThereYetTakesNoTouch) {
+  awaitTurn(player, "1-a-cartons");
+  startPouring(player, 1);
+  player.waitUntil("nearly full", [&] { return milkLevel() > 95; });
+  player.lift();
+  EXPECT_EQ(milkLevel(), 100);
+
+  // The fruits, the cart's items, its tabs and its arrow all lie in wait here.
+  for (const Vec2 point : {Vec2{220, 270}, Vec2{384, 165}, kNextArrow, Vec2{512, 384}}) {
+    const int presses = player.timesHeard(kTap) + player.timesHeard("Other button.mp3");
+    player.tap(point);
+    EXPECT_EQ(player.timesHeard(kTap) + player.timesHeard("Other button.mp3"), presses);
+  }
+  player.wait(2.2);
+  EXPECT_EQ(player.timesHeard("CHOOSE WHATEVER YOU LOVE .mp3"), 0);
+  player.carry(fruit(1), kOverBoard);
+  player.waitForSound("KINDLY CHOP IT .mp3");
+}
+
+TEST_F(IceCream, TheBlenderGoesOnFromAnEarlyStopAndRemindsHerUntilHomeSilencesIt) {
+  playToBlender();
+  switchOn(player);
+  player.wait(1.5);
+  player.tap(kSwitch);
+  player.wait(3);
+  EXPECT_THAT(player.loopsPlaying(), IsEmpty());
+  EXPECT_EQ(player.find("Juice_Glass_1.png")->opacity, 150);
+
+  player.tap(kSwitch);
+  const double on = heard("Mixer run.mp3").back();
+  EXPECT_NEAR(player.waitForSound(kSwitchOff), on + 1.05 + 0.4, kMoment);
+  EXPECT_NEAR(player.waitForSound(kSwitchOff), on + 1.05 + 0.4 + 6, kMoment);
+  EXPECT_THAT(player.loopsPlaying(), ElementsAre("Mixer run.mp3"));
+  expectHomeLeavesQuietly(player);
+}
+
+TEST_F(IceCream, AfterAPromptSwitchOffTheArrowPointsAtTheJug) {
+  playToBlender();
+  switchOn(player);
+  player.wait(2.7);
+  player.tap(kSwitch);
+  player.wait(3);
+  EXPECT_TRUE(seesArrowAt(player, {421, 505}));
+}
+
+TEST_F(IceCream, TheDoorShutsOnAJugThatCameBeforeItHadOpened) {
+  playToBlender();
+  blend(player);
+  player.waitForPicture("Fridge.png");
+  player.carry(kJug, {400, 420});
+  player.waitForSound("WAIT FOR SOMETIME .mp3");
+  EXPECT_TRUE(player.sees("Fridge_Door_4.png"));
+}
+
+TEST_F(IceCream, TheCartKeepsEachPageAndOnlyTheLatestToppingLands) {
+  makeIce(player, 1, 1, 1);
+  turnPage(player, kPreviousArrow);
+  EXPECT_TRUE(player.sees(onCart(1, 1)));
+  for (int turn = 0; turn < 3; ++turn) turnPage(player, kNextArrow);
+  EXPECT_EQ(player.countInView("Icecream_Panel_"), 2);
+  openTab(player, 2);
+  EXPECT_TRUE(player.sees(onCart(2, 1)));
+  openTab(player, 1);
+  EXPECT_TRUE(player.sees(onCart(1, 10)));
+  turnPage(player, kPreviousArrow);
+
+  player.tap(onCart(1, 5));
+  player.wait(0.3);
+  player.tap(onCart(1, 8));
+  openTab(player, 3);
+  EXPECT_TRUE(player.sees(onCart(1, 8))) << "the tabs are locked during a flight";
+  player.wait(0.2);
+  EXPECT_EQ(player.countInView("Cream_Used_Ice_1_"), 1);
+  EXPECT_TRUE(player.sees(onCone(1, 8)));
+  EXPECT_EQ(player.timesHeard("sparkle 1.mp3"), 1);
+}
+
+TEST_F(IceCream, PraiseWaitsForTheInvitationPausesAndNeverRepeatsItself) {
+  makeIce(player, 1, 1, 1);
+  const double freezerLeft = heard("particle 1.mp3").back();
+  for (int tap = 0; tap < 120; ++tap) {
+    player.tap(onCart(1, 2));
+    player.wait(1.1);
+  }
+  const std::vector<Event> said = praises();
+  ASSERT_GT(said.size(), 35);
+  EXPECT_GE(said.front().t, freezerLeft + 5.8);
+  for (std::size_t i = 1; i < said.size(); ++i) {
+    EXPECT_GE(said[i].t - said[i - 1].t, 3);
+    EXPECT_NE(said[i].name, said[i - 1].name);
+  }
+  EXPECT_THAT(missingAssets(player), IsEmpty());
+}
+
+TEST(IceCreamScribbler, FinishesAndCanAlwaysGoHome) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
+    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace tortelane::ice_cream

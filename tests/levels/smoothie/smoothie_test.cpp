@@ -1,0 +1,212 @@
+#include "levels/smoothie/recipe.h"
+#include "support/scribbler.h"
+
+namespace tortelane::smoothie {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLevel = 2;
+constexpr std::string_view kReady = "Ph2_THE SMOOTHIE IS READY NOW .mp3";
+constexpr std::string_view kStars = "ViewCmplt_StarParticle.mp3";
+
+class Smoothie : public testing::Test {
+ protected:
+  Player player;
+  const double began = openLevel(player, kLevel);
+
+  double lastHeard(std::string_view file) const {
+    const auto starts = player.eventsOf(Event::Type::Sound, file);
+    return starts.empty() ? -1 : starts.back().t;
+  }
+
+  double start(std::string_view scene) const {
+    return player.eventsOf(Event::Type::Scene, scene).at(0).t;
+  }
+
+  void playToCones() {
+    cutFruits(player);
+    juiceFruits(player);
+    fillGlass(player);
+  }
+};
+
+TEST_F(Smoothie, IsMadeFromTheMapToTheWheelOnTime) {
+  cook(player);
+  expectWheelThenNextMarker(player, kLevel);
+
+  const double lastStroke = lastHeard("Ph2_cutting.mp3") - 0.5;
+  const double decorating = start("Phase2_Smoothie_Decoration_View");
+  const double garnished = lastHeard("Ph2_put sound.mp3");
+  EXPECT_NEAR(start("Phase_2_Smoothie_View"), lastStroke + 6.8, kMoment);
+  const std::pair<std::string_view, double> timetable[] = {
+      {"ph3_put sound.mp3", lastStroke + 0.8 + 3.5},
+      {"Ph2_SWITCH IT OFF.mp3", lastHeard("Ph2_Mixer run.mp3") + 2},
+      {"Ph2_Mixture pour glass.mp3", lastHeard("Ph2_mixer on off.mp3") + 1.5},
+      {"Ph2_SELECT YOUR FAVORITE GLASS.mp3", decorating + 1},
+      {"Ph2_TIME TO GARNISH THE SMOOTHIE .mp3", lastHeard("Ph2_Cream put.mp3") + 2.9},
+      {kReady, garnished + 1},
+      {kStars, garnished + 1},
+      {"Tool Entry.mp3", garnished + 3},
+  };
+  for (const auto& [voice, time] : timetable) EXPECT_NEAR(lastHeard(voice), time, kMoment) << voice;
+  EXPECT_NEAR(player.waitForSound("Ph2_GREAT JOB .mp3"), decorating - 4.5, kMoment);
+
+  const std::pair<std::string_view, int> counts[] = {
+      {"Ph2_cutting.mp3", 9},
+      {"ph3_put sound.mp3", 12},
+      {"Ph2_PUT THE FRUIT PIECES IN THE MIXER.mp3", 1},
+      {"Ph2_SWITCH ON THE MIXER .mp3", 3},
+      {"Ph2_REPEAT THE PROCESS FOR OTHER FRUITS .mp3", 1},
+      {"Ph2_POUR THE DIFFERENT FRUIT JUICES IN IT .mp3", 1},
+      {"Ph2_ADD YOUR FAVORITE CREAM TO IT .mp3", 1},
+      {"Ph2_GARNISH IT WITH FRESH FRUITS .mp3", 1},
+  };
+  for (const auto& [voice, times] : counts) EXPECT_EQ(player.timesHeard(voice), times) << voice;
+}
+
+struct Serving {
+  Order order;
+  int fps;
+};
+
+class SmoothieMenu : public testing::TestWithParam<Serving> {};
+
+TEST_P(SmoothieMenu, EveryChoiceEndsUpInTheGlass) {
+  const auto& [order, fps] = GetParam();
+  Player player({.fps = fps});
+  openLevel(player, kLevel);
+  cookToOrder(player, order);
+
+  // From the back to the front, so that each juice shows above the one before it.
+  std::vector<std::pair<std::string, float>> layers;
+  for (const Sighting& node : player.nodes()) {
+    if (node.percent) layers.emplace_back(node.picture, *node.percent);
+  }
+  const auto layer = [&order = order](int pour, float percent) {
+    return std::pair(fmt::format("Ph2_p3_Fruits{}-Juice-fill_Glass{}.png",
+                                 order.fruits[order.turns[pour]], order.glass),
+                     percent);
+  };
+  EXPECT_THAT(layers, ElementsAre(layer(2, 100), layer(1, 70), layer(0, 35)));
+  EXPECT_TRUE(player.sees(fmt::format("Ph2_p3_Fruits{}-Juice_top_Glass{}.png",
+                                      order.fruits[order.turns[2]], order.glass)));
+  EXPECT_TRUE(player.sees(fmt::format("Ph2_p3_Fruits{}-lcing.png", order.cream)));
+  EXPECT_EQ(player.countInView(fmt::format("Ph3_p4_Decoration_Pill_{}_", order.shaker)), 6);
+  EXPECT_TRUE(player.sees(fmt::format("Ph2_p3_Straw-{}.png", order.straw)));
+  EXPECT_GT(player.countInView(fmt::format("Ph2_p3_Fruits{}-On-Glass", order.garnish)), 0);
+  expectWheelThenNextMarker(player, kLevel);
+}
+
+// With the default order above, each of the five of everything is used.
+INSTANTIATE_TEST_SUITE_P(, SmoothieMenu,
+                         testing::Values(Serving{{{4, 5, 1}, {2, 0, 1}, 2, 3, 4, 5, 1}, 30},
+                                         Serving{{{3, 4, 2}, {1, 2, 0}, 3, 4, 5, 2, 4}, 120},
+                                         Serving{{{5, 3, 4}, {2, 1, 0}, 4, 5, 2, 3, 5}, 30},
+                                         Serving{{{2, 1, 5}, {0, 2, 1}, 5, 2, 3, 4, 3}, 30}));
+
+TEST_F(Smoothie, AQuickChildKeepsTheArrowSheNeedsAndMissesGoHome) {
+  player.tap("Text-Popup.png");
+  player.wait(0.25);
+  player.press("SV_Fruit_Panel_2.png");
+  player.slideTo({600, 270});
+  player.wait(1);
+  EXPECT_TRUE(seesArrowAt(player, {512, 350}));
+  EXPECT_FALSE(player.sees(kHomeButton));
+  player.lift();
+  player.wait(0.4);
+  EXPECT_THAT(player.where("SV_Fruit_Panel_2.png"), IsAt({336, 202}));
+  EXPECT_TRUE(seesArrowAt(player, {164, 325}));
+
+  dropFruit(player, 2);
+  player.carry(player.where(kKnife) - Vec2{80, 0}, {0, 600});
+  player.wait(0.4);
+  EXPECT_THAT(player.where(kKnife), IsAt({237, 396}));
+  EXPECT_TRUE(seesArrowAt(player, {143, 419}));
+  EXPECT_TRUE(player.sees(kHomeButton));
+  EXPECT_EQ(player.timesHeard("Ph2_cutting.mp3"), 0);
+}
+
+TEST_F(Smoothie, HomeInTheMiddleOfACutLeavesCleanly) {
+  dismissPopup(player);
+  dropFruit(player, 5);
+  strike(player, "SV_Fruit_5.png");
+  player.wait(0.72);
+  expectHomeLeavesQuietly(player);
+  player.wait(2);
+}
+
+TEST_F(Smoothie, TheMotorCannotBeStoppedEarlyAndHomeSilencesIt) {
+  cutFruits(player);
+  loadJuicer(player, 1);
+  player.tap(kSwitch);
+  player.wait(2.8);
+  player.tap(kSwitch);
+  EXPECT_THAT(player.loopsPlaying(), ElementsAre("Ph2_Mixer run.mp3"));
+  expectHomeLeavesQuietly(player);
+}
+
+TEST_F(Smoothie, OneJugPoursAtATimeAndNoArrowPointsAtOneThatIsGone) {
+  cutFruits(player);
+  juiceFruits(player);
+  player.carry("Ph2_p3_Glass-1-without_shadow.png", {512, 420});
+  player.waitForPicture(kBobbingArrow);
+  EXPECT_TRUE(seesArrowAt(player, {116, 553})) << "not at the panel, which has left";
+
+  pourJuice(player, 2);
+  pourJuice(player, 1);
+  player.wait(5);
+  EXPECT_EQ(player.timesHeard("ph1_p1_water pour in bowl.mp3"), 1);
+  pourJuice(player, 1);
+  player.wait(4.5);
+  EXPECT_FALSE(seesArrowAt(player, {282, 641}));
+
+  player.wait(0.6);
+  pourJuice(player, 3);
+  player.wait(1);
+  EXPECT_THAT(player.loopsPlaying(), ElementsAre("ph1_p1_water pour in bowl.mp3"));
+  expectHomeLeavesQuietly(player);
+}
+
+TEST_F(Smoothie, NeitherConesNorShakersStrayOntoAnotherPage) {
+  playToCones();
+  squeezeCream(player, 1);
+  player.press("Ph2_p3_Fruits3-Cone.png");
+  player.wait(2.3);
+  player.lift();
+  // The buttons are there before the shakers.
+  turnPage(player);
+  EXPECT_FALSE(player.sees("Ph2_p3_Fruits3-Cone.png"));
+  EXPECT_EQ(player.countInView("Ph3_p4_Decoration_On-panel_"), 0);
+  EXPECT_EQ(player.countInView("Ph2_p3_Straw-"), 5);
+}
+
+TEST_F(Smoothie, SprinklesMayComeLastAndNothingInTheFinaleCancelsTheWheel) {
+  playToCones();
+  addCream(player, 1);
+  turnPage(player);
+  addStraw(player, 1);
+  turnPage(player);
+  addFruit(player, 1);
+  turnPage(player, "Setting_prev.png");
+  turnPage(player, "Setting_prev.png");
+  EXPECT_EQ(player.timesHeard(kStars), 0);
+
+  player.carry("Ph3_p4_Decoration_On-panel_2.png", {380, 500});
+  EXPECT_TRUE(player.sees(kHomeButton));
+  EXPECT_FALSE(player.sees("Ph3_p4_Decoration_On-hand_2.png"));
+  player.tap("Ph3_p4_Decoration_On-panel_4.png");
+  player.tap("Setting_next.png");
+  player.tap("Ph2_p3_Straw-3-on-panel.png");
+  expectWheelThenNextMarker(player, kLevel);
+}
+
+TEST(SmoothieScribbler, FinishesAndCanAlwaysGoHome) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
+    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace tortelane::smoothie
