@@ -5,7 +5,9 @@
 #include "app/app_shell.h"
 #include "app/routes.h"
 #include "engine/log.h"
+#include "levels/cupcake/cupcake_scene.h"
 #include "levels/donut/donut_scene.h"
+#include "levels/fruit_candy/fruit_candy_scene.h"
 #include "levels/ice_cream/ice_cream_scene.h"
 #include "levels/pancake/batter/batter_scene.h"
 #include "levels/smoothie/cutting_scene.h"
@@ -27,8 +29,8 @@ constexpr Routes kRoutes{
         {
             Phase_1_Donut_View::createScene,
             SmoothieView::createScene,
-            nullptr,  // 3: fruit candy
-            nullptr,  // 4: cupcake
+            Phase_3_Fruit_Extravaganza_View::createScene,
+            Phase_4_Cupcake_View::createScene,
             nullptr,  // 5: roll cake
             nullptr,  // 6: sweet sandwich
             nullptr,  // 7: jelly

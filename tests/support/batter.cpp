@@ -51,4 +51,9 @@ void mixBatterInBowl(Player& player, std::string_view recipe) {
   look("f-stirred");
 }
 
+void tapPlunger(Player& player) {
+  constexpr Vec2 kKnob{44, 122};
+  player.tap(player.where("ph1_p2_01 Top-Part.png") + kKnob);
+}
+
 }  // namespace tortelane

@@ -205,7 +205,7 @@ void BatterBowl::crackEgg() {
   FxEffects::BouncingJelly(egg.sprite, 0.2f, 0);
   egg.sprite.setPicture(numbered(kEggSteps, 1 + ++eggTaps));
 
-  if (eggTaps < kTapsToCrack) return PraiseVoice::sayOneOf(recipe.praise);
+  if (eggTaps < kTapsToCrack) return recipe.praise();
   eggHint().HideHint();
   scene.timers().once("Egg_Complete_Action", 0.2f, [this] { Egg_Complete_Action(); });
 }
@@ -233,12 +233,12 @@ void BatterBowl::setMixerInBowl() {
 }
 
 void BatterBowl::stir() {
-  const EffectId stirSound = audio().play("ph1_p1_stir sound.mp3");
-  scene.after(1.4f, [stirSound] { audio().stop(stirSound); });
+  stirSound = audio().play("ph1_p1_stir sound.mp3");
+  scene.timers().once("Stop_Sound_part1", 1.4f, [this] { Stop_Sound_part1(); });
   eggHint().HideHint();
   mixer.sprite.run(sequence(rotateThrough(0.3f, {10, -10}), rotateThrough(0.4f, {8, 0})));
 
-  if (++stirCount == 3) PraiseVoice::sayOneOf(recipe.praise);
+  if (++stirCount == 3) recipe.praise();
   if (stirCount < kStirs)
     return eggYolk.setPicture(numbered("ph1_p1_Egg-yolk-Animation-0{}.png", stirCount));
   eggYolk.run(fadeOut(1.2f));

@@ -22,7 +22,7 @@ class BatterBowl : public KitchenStep {
     float stirArrowAfter;
     int stirArrowLayer;
     /// For the first crack and the third stir.
-    PraiseVoice::Lines praise;
+    void (*praise)();
   };
 
   /// The scene needs two hint layers. `mixed` is called at the fifth stir.
@@ -51,6 +51,7 @@ class BatterBowl : public KitchenStep {
   void Egg_Complete_Action();
   void setMixerInBowl();
   void stir();
+  void Stop_Sound_part1() const { audio().stop(stirSound); }
 
   const Recipe recipe;
   const Callback mixed;
@@ -74,6 +75,7 @@ class BatterBowl : public KitchenStep {
 
   int eggTaps = 0;
   int stirCount = 0;
+  EffectId stirSound = 0;
 };
 
 }  // namespace tortelane

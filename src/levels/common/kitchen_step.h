@@ -25,16 +25,16 @@ class KitchenStep {
 
   /// Stops and parks the step's sprites.
   virtual void Close_Part();
-
- protected:
-  /// Adds a sprite to the scene as one of those that Close_Part() parks.
-  Sprite& addSprite(const SpriteLayout& layout);
   /// Makes any other node one of them.
   template <typename T>
   T& own(T& node) {
     owned.push_back(&node);
     return node;
   }
+
+ protected:
+  /// Adds a sprite to the scene as one of those that Close_Part() parks.
+  Sprite& addSprite(const SpriteLayout& layout);
 
   LevelSceneFrame& scene;
 

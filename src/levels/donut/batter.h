@@ -79,7 +79,7 @@ constexpr BatterBowl::Recipe kBatter{
     .stirArrow = {{470, 592}, 307, BobUpLeft},
     .stirArrowAfter = 1,
     .stirArrowLayer = 1,
-    .praise = kPraise,
+    .praise = Appreciation_sound_p4,
 };
 
 }  // namespace tortelane::donut

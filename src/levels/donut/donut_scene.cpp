@@ -15,32 +15,32 @@ constexpr std::string_view kOpeningVoices[] = {
     "ph1_p1_POUR YOUR FAVORITE SYRUP .mp3",
 };
 
-constexpr float kBetweenParts = 5;
-
 }  // namespace
 
-Phase_1_Donut_View::Phase_1_Donut_View() : LevelSceneFrame({.hintLayers = 5}), worktop(*this) {
-  announceScreen("tortelane : Phase_1_Donut_View");
-  Setup_Background();
-  addDoneButton("done.png", 10, [this] { finishEarly(); });
-  fitWideScreen(*this);
+Phase_1_Donut_View::Phase_1_Donut_View() : FourPartScene("tortelane : Phase_1_Donut_View") {
+  start();
 }
 
 void Phase_1_Donut_View::Setup_Background() {
-  openPart(Part::Batter);
-  beginStep<BatterBowl>(donut::kBatter,
-                        [this] { partSwitch.in(1.4f, [this] { Full_screen_Particle(1.4f, 1); }); });
+  beginStep<BatterBowl>(donut::kBatter, [this] {
+    partSwitch.in(1.4f, [this] {
+      lockTouch(1.4f);
+      Full_screen_Particle(1);
+    });
+  });
 }
 
 void Phase_1_Donut_View::Setup_Background_Part2() {
-  openPart(Part::Syringe);
   worktop.background.setPicture(Worktop::kKitchen);
-  beginStep<donut::DonutMachine>(
-      [this] { partSwitch.in(1, [this] { Full_screen_Particle(1.1f, 0.8f); }); });
+  beginStep<donut::DonutMachine>([this] {
+    partSwitch.in(1, [this] {
+      lockTouch(1.1f);
+      Full_screen_Particle(0.8f);
+    });
+  });
 }
 
 void Phase_1_Donut_View::Setup_Background_Part3() {
-  openPart(Part::Frying);
   worktop.background.setPicture("DonutFryBG.png");
   beginStep<donut::Frying>([this](int fried) {
     fryCount = fried;
@@ -50,7 +50,6 @@ void Phase_1_Donut_View::Setup_Background_Part3() {
 }
 
 void Phase_1_Donut_View::Setup_Background_Part4() {
-  openPart(Part::Decoration);
   worktop.background.setPicture(Worktop::kKitchen);
   worktop.cloth.setPosition({851, 375});
   worktop.cloth.setMirrored(false);
@@ -60,37 +59,10 @@ void Phase_1_Donut_View::Setup_Background_Part4() {
       fryCount, [this] { finale.start({.voice = "ph1_p1_HEY THE DONUTS ARE READY .mp3"}); });
 }
 
-void Phase_1_Donut_View::openPart(Part part) {
-  currentPart = part;
-  timers().once("FirstTime_Start_Sound", 1, [this] { FirstTime_Start_Sound(); });
+void Phase_1_Donut_View::FirstTime_Start_Sound(Part part) {
+  instruct(kOpeningVoices[static_cast<int>(part)]);
 }
 
-void Phase_1_Donut_View::FirstTime_Start_Sound() {
-  if (currentPart != Part::Dining) instruct(kOpeningVoices[static_cast<int>(currentPart)]);
-}
-
-void Phase_1_Donut_View::Full_screen_Particle(float lock, float burstAfter) {
-  lockTouch(lock);
-  phaseBurst(burstAfter);
-  Close_Part();
-  partSwitch.in(kBetweenParts, [this] { Close_Lodding_Screen(); });
-}
-
-void Phase_1_Donut_View::Open_Lodding_Screen1() {
-  Close_Part();
-  DisableTouch();
-  partSwitch.in(kBetweenParts, [this] { Close_Lodding_Screen(); });
-}
-
-void Phase_1_Donut_View::Close_Lodding_Screen() {
-  openTouchAfter(0.9f);
-  switch (currentPart) {
-    case Part::Batter: return Setup_Background_Part2();
-    case Part::Syringe: return Setup_Background_Part3();
-    case Part::Frying: return Setup_Background_Part4();
-    case Part::Decoration:
-    case Part::Dining: return;
-  }
-}
+void Phase_1_Donut_View::serve() { decoration->serve(); }
 
 }  // namespace tortelane

@@ -93,6 +93,40 @@ TEST_F(Donut, TheNetCannotBeLiftedEarlyAndHomeSilencesTheOil) {
   expectHomeLeavesQuietly(player);
 }
 
+TEST_F(Donut, HomeSilencesTheFlour) {
+  player.carry(kFlour, {490, 500});
+  expectHomeLeavesQuietly(player);
+}
+
+TEST_F(Donut, HomeSilencesTheSyringe) {
+  mixBatter(player);
+  player.waitForSound("ph1_p1_TAKE THE BATTER AND POUR IT IN TO THE MOULD .mp3");
+  player.wait(0.6);
+  tapPlunger(player);
+  ASSERT_EQ(player.timesHeard("ph1_p1_Mixture suck.mp3"), 1);
+  expectHomeLeavesQuietly(player);
+}
+
+TEST_F(Donut, ABottleThatMissesGoesBackWithItsHintAndHomeLeavesTheDecoration) {
+  playToDecoration();
+  player.carry("Ph3_p4_Syrup_On-panel_5.png", {950, 600});
+  player.wait(0.5);
+  EXPECT_TRUE(player.sees("Ph3_p4_Syrup_On-panel_5.png"));
+  EXPECT_FALSE(player.sees("Ph3_p4_Syrup_On-hand_5.png"));
+  EXPECT_TRUE(seesArrowAt(player, {142, 302}));
+  expectHomeLeavesQuietly(player);
+}
+
+TEST_F(Donut, ANetLoweredAtOnceIsNotPointedAtWhileItFries) {
+  mixBatter(player);
+  fillMoulds(player);
+  player.waitForPicture("ph1_p3_Net.png");
+  player.tap(kNet);
+  player.wait(1);
+  ASSERT_EQ(player.timesHeard("ph1_p1_donut dip in oil.mp3"), 1);
+  EXPECT_FALSE(player.sees(kBobbingArrow));
+}
+
 TEST_F(Donut, SprinklesMayComeFirstAndAPickDuringTheFinaleDoesNotCancelTheWheel) {
   playToDecoration();
   turnPage(player, "Setting_next.png");

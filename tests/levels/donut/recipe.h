@@ -7,18 +7,13 @@ namespace tortelane::donut {
 
 inline void mixBatter(Player& player) { mixBatterInBowl(player, "donut"); }
 
-inline void workSyringe(Player& player) {
-  constexpr Vec2 kKnob{44, 122};
-  player.tap(player.where("ph1_p2_01 Top-Part.png") + kKnob);
-}
-
 inline void fillMoulds(Player& player) {
   player.waitForSound("ph1_p1_TAKE THE BATTER AND POUR IT IN TO THE MOULD .mp3");
   for (int stroke = 1; stroke <= 6; ++stroke) {
     player.waitForPicture(kBobbingArrow);
     player.wait(0.4);
     snapshot(player, fmt::format("donut-2-syringe-{}", stroke));
-    workSyringe(player);
+    tapPlunger(player);
   }
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "levels/fruit_candy/kitchen.h"
+
+namespace tortelane::fruit_candy {
+
+/// Part 1, first half: the child drags two of five fruits from their plates onto the tray.
+class FruitChoice : public KitchenStep {
+ public:
+  FruitChoice(LevelSceneFrame& scene, Sprite& toolPanel, Choices& choices, Callback chosen);
+
+  void touchBegan() override;
+  void touchMoved() override;
+  void touchEnded() override;
+
+  void pointAtFruits(float wait);
+
+ private:
+  void EnterToolPanel(float wait);
+  void ExitToolPanel(float wait);
+  bool touches(int index) const;
+  void pick(int fruit);
+  void Create_Used_Fruits(int fruit);
+  bool drop(Finger finger);
+  void setOnTray(int place, Finger finger);
+  void sendBack();
+
+  Sprite& toolPanel;
+  Choices& choices;
+  const Callback chosen;
+
+  std::array<Sprite*, kChoices> fruitPlates{};
+  std::array<Sprite*, kChoices> plateFruits{};
+  /// The layers of the fruit in the hand. Each pick has its own, so that a fruit chosen twice does
+  /// not leave its first place empty.
+  std::vector<Sprite*> fruitPieces;
+  /// The fruit in the hand, or 0.
+  int held = 0;
+  int fruitsPlaced = 0;
+};
+
+}  // namespace tortelane::fruit_candy
