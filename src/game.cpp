@@ -10,6 +10,9 @@
 #include "levels/fruit_candy/fruit_candy_scene.h"
 #include "levels/ice_cream/ice_cream_scene.h"
 #include "levels/pancake/batter/batter_scene.h"
+#include "levels/roll_cake/fruit_chooser_scene.h"
+#include "levels/roll_cake/roll_cake_scene.h"
+#include "levels/sandwich/board_scene.h"
 #include "levels/smoothie/cutting_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -31,13 +34,14 @@ constexpr Routes kRoutes{
             SmoothieView::createScene,
             Phase_3_Fruit_Extravaganza_View::createScene,
             Phase_4_Cupcake_View::createScene,
-            nullptr,  // 5: roll cake
-            nullptr,  // 6: sweet sandwich
-            nullptr,  // 7: jelly
+            Phase_5_Roll_Cake_View::createScene,
+            SweetSandwichView::createScene,
+            Phase_5_Roll_Cake_View::createScene,
             IcecreamView::scene,
             PanCakes_View::scene,
             WriteAReview::createScene,
         },
+    .rollCakeKitchen = Phase_5_Roll_Cake_View1::createScene,
 };
 
 }  // namespace
