@@ -9,6 +9,7 @@
 #include "levels/donut/donut_scene.h"
 #include "levels/fruit_candy/fruit_candy_scene.h"
 #include "levels/ice_cream/ice_cream_scene.h"
+#include "levels/jelly/juicer/juicer_scene.h"
 #include "levels/pancake/batter/batter_scene.h"
 #include "levels/roll_cake/fruit_chooser_scene.h"
 #include "levels/roll_cake/roll_cake_scene.h"
@@ -42,6 +43,7 @@ constexpr Routes kRoutes{
             WriteAReview::createScene,
         },
     .rollCakeKitchen = Phase_5_Roll_Cake_View1::createScene,
+    .jellyKitchen = Phase_7_Jelly_View::createScene,
 };
 
 }  // namespace
