@@ -203,6 +203,28 @@ TEST_F(Pancake, AHurriedFlipperKeepsItsPancakeAndStaysOneFlipper) {
   EXPECT_FALSE(player.sees(kRestingFlipper));
 }
 
+TEST_F(Pancake, TheArrowReturnsToTheJarUntilAllHaveJam) {
+  constexpr Vec2 kOverJar{878, 360};
+  playToFlips();
+  flipPancakes(player);
+  for (const int slot : {0, 1, 2}) platePancake(player, slot);
+  awaitJam(player);
+  spreadJam(player, 0);
+  player.wait(0.3);
+  EXPECT_TRUE(seesArrowAt(player, kOverJar));
+
+  rush({kJar, kOverServed[1]});
+  player.press(kJar);
+  player.wait(1.5);
+  player.lift();
+  EXPECT_TRUE(seesArrowAt(player, kOverJar)) << "the spoon went back from under her finger";
+  EXPECT_EQ(player.countInView(kBobbingArrow), 1);
+
+  spreadJam(player, 2);
+  player.wait(0.3);
+  EXPECT_FALSE(player.sees(kBobbingArrow));
+}
+
 TEST(PancakeScribbler, FinishesAndCanAlwaysGoHome) {
   for (std::uint64_t seed = 1; seed <= 3; ++seed) {
     EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;

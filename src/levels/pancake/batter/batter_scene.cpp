@@ -42,6 +42,8 @@ void PanCakes_View::Start_Vocal() {
   after(1, [] { globals.stop_sound = audio().play("1 let's make a cake today.mp3"); });
 }
 
-void PanCakes_View::re() { partSwitch.toScene(3, cake_view_part2::scene); }
+void PanCakes_View::re() { partSwitch.in(3, Scene_Replace); }
+
+void PanCakes_View::Scene_Replace() { engine().replaceScene(cake_view_part2::scene()); }
 
 }  // namespace tortelane

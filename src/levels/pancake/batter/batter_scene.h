@@ -20,6 +20,7 @@ class PanCakes_View : public pancake::Kitchen {
   pancake::FillBowl mixLayer(int layer);
   void Start_Vocal();
   void re();
+  static void Scene_Replace();
 
   // In drawing order.
   pancake::CocoaBox cocoa;

@@ -16,6 +16,7 @@ constexpr SpriteLayout kMilkLayer{
 
 constexpr SpriteLayout kCan{"pancake_milkCan.png", {349, 317}, 2};
 constexpr SpriteLayout kCanShadow{"pancake_milkShadow.png", kCan.at, 1};
+constexpr Pose kCanPouring{{266, 327}, 2, -50};
 constexpr Vec2 kMilkSpout{192, 347};
 constexpr DraggedTool::Handling kMilk{
     .arrowAtHome = {{322, 465}},
@@ -30,6 +31,8 @@ constexpr DraggedTool::Handling kMilk{
 
 constexpr SpriteLayout kBottle{"pancake_Bottle.png", {79, 345}, 1};
 constexpr SpriteLayout kBottleShadow{"pancake_Shadow.png", kBottle.at, 0};
+constexpr Pose kBottlePouring{{103, 261}, 2, 80};
+constexpr Vec2 kDropFall{0, -50};
 constexpr SpriteLayout kDrop{
     .picture = "pancake_vinegarDrop.png", .at = {175, 286}, .z = 8, .opacity = 0};
 constexpr DraggedTool::Handling kVinegar{
@@ -45,6 +48,7 @@ constexpr DraggedTool::Handling kVinegar{
 
 constexpr SpriteLayout kBox{"pancake_flourBox.png", {960, 316}, 2};
 constexpr SpriteLayout kBoxShadow{"pancake_flourShadow.png", kBox.at, 0};
+constexpr Pose kBoxPouring{{671, 460}, 1, -60};
 constexpr Vec2 kCocoaSpout{549, 409};
 constexpr DraggedTool::Handling kCocoa{
     .arrowAtHome = {{922, 477}},
@@ -78,8 +82,8 @@ void Ingredient::release() {
   DraggedTool::release();
 }
 
-void Ingredient::tip(Vec2 at, int z, float rotation) {
-  tool.run(sequence(standAt(at, z, rotation), delay(kPourTime), goHome()));
+void Ingredient::tip(const Pose& pouring) {
+  tool.run(sequence(standAt(pouring.at, pouring.z, pouring.rotation), delay(kPourTime), goHome()));
   shadow.run(showAfter(kPourTime));
   if (cap) cap->run(sequence(hideSelf(), showAfter(kPourTime)));
 }
@@ -94,7 +98,7 @@ MilkCan::MilkCan(Kitchen& kitchen)
 }
 
 void MilkCan::use() {
-  tip({266, 327}, 2, -50);
+  tip(kCanPouring);
   milkPourId = audio().play("milk pour.mp3");
   stream.restart();
   milkLayer.run(sequence(fadeIn(kPourTime), call([this] { stop_particle(); })));
@@ -112,9 +116,9 @@ VinegarBottle::VinegarBottle(Kitchen& kitchen)
 }
 
 void VinegarBottle::use() {
-  tip({103, 261}, 2, 80);
+  tip(kBottlePouring);
   Action fall = together(FxSoundAction::create("liquid drop.mp3", 0.47f), fadeIn(0.1f),
-                         moveBy(0.2f, {0, -50}));
+                         moveBy(0.2f, kDropFall));
   drop.run(repeat(3, sequence(place(kDrop.at), std::move(fall), fadeOut(0))));
   kitchen.reward(kMilkLayer.at, kPourTime);
 }
@@ -125,7 +129,7 @@ CocoaBox::CocoaBox(Kitchen& kitchen, FillBowl fillBowl)
       powder(AddParticle(scene, "pepper.plist", kCocoaSpout, true, false, 2)) {}
 
 void CocoaBox::use() {
-  tip({671, 460}, 1, -60);
+  tip(kBoxPouring);
   audio().play("chocolate powder pour.mp3");
   powder.restart();
   fillBowl(kPourTime);

@@ -4,6 +4,12 @@
 
 namespace tortelane::pancake {
 
+struct Pose {
+  Vec2 at;
+  int z;
+  float rotation;
+};
+
 /// A container that stands on its shadow, and is tipped over a bowl for a second.
 class Ingredient : public DraggedTool {
  protected:
@@ -12,7 +18,7 @@ class Ingredient : public DraggedTool {
 
   void addCap(std::string_view picture);
   /// Takes off its cap, if it has one, pours, and goes home.
-  void tip(Vec2 at, int z, float rotation);
+  void tip(const Pose& pouring);
 
  private:
   void pick() override;

@@ -13,6 +13,8 @@ PanCake_Subview4::PanCake_Subview4()
 void PanCake_Subview4::View_Complete() {
   if (!spreading.done() || finale.started()) return;
   audio().stopAll();
+  // With its step over, no late arrow sends her back to the jar.
+  currentStep = nullptr;
   arrowHint().HideHint();
   DisableTouch();
   finale.start({.voice = "WOW IT'S READY NOW .mp3"});

@@ -31,7 +31,10 @@ constexpr SpriteLayout kProbe{.picture = "done.png", .z = -10, .scale = 0.3f};
 
 constexpr Vec2 kProbeOffset{-30, -130};
 constexpr Arrow kAtJar{{878, 360}};
+constexpr float kArrowBackAfter = 0.1f;
 constexpr Vec2 kBesideJar{888, 235};
+constexpr int kHeldZ = 100;
+constexpr Vec2 kJamFall{0, -30};
 
 /// Returns the jam that each pancake is to get.
 std::vector<Sprite*> layTable(Node& scene) {
@@ -68,7 +71,7 @@ bool Spreading::canPick() const {
 void Spreading::pick() {
   cap.park();
   spoon.setPosition(scene.touchPoint);
-  spoon.setZ(100);
+  spoon.setZ(kHeldZ);
   load.setOpacity(255);
   for (const std::size_t pancake : kPrecedence) {
     if (!jamDone[pancake]) kitchen.slotHint(pancake).ShowArrowHint(kServings[pancake].arrow);
@@ -86,7 +89,7 @@ void Spreading::follow() {
 void Spreading::release() {
   cap.setPosition(kJar);
   putSpoonAway();
-  pointHome(0.1f);
+  pointHome(kArrowBackAfter);
 }
 
 void Spreading::spread(std::size_t pancake) {
@@ -95,7 +98,7 @@ void Spreading::spread(std::size_t pancake) {
   scene.hideAllHints();
   jamDone.set(pancake);
   spoon.setPosition(kServings[pancake].spoonRest);
-  load.run(sequence(moveTo(1, load.position() + Vec2{0, -30}), fadeOut(0.2f),
+  load.run(sequence(moveTo(1, load.position() + kJamFall), fadeOut(0.2f),
                     call([this] { Resetvalue(); }), call(spoonBack)));
   jams[pancake]->run(together(FxSoundAction::create("Jam spread.mp3", 1.85f), fadeIn(1)));
   kitchen.reward(kServings[pancake].at, 1);
@@ -107,7 +110,10 @@ void Spreading::Resetvalue() {
   load.setPosition(spoon.size().centre());
   load.setOpacity(0);
   putSpoonAway();
+  // She may have taken the spoon again meanwhile, and has just lost it.
+  scene.hideAllHints();
   scene.arrowHint().BlinkHint(kBesideJar, 0);
+  pointHome(kArrowBackAfter);
 }
 
 void Spreading::putSpoonAway() {

@@ -20,8 +20,10 @@ constexpr SpriteLayout kLump{
 constexpr Arrow kAtSpoon{{676, 385}, 309, BobUpLeft};
 constexpr Arrow kAtPan{{275, 591}};
 constexpr Vec2 kFollowOffset{-70, 10};
+constexpr int kHeldZ = 20;
 constexpr Rect kSpoonTip{-100, 0, 20, 20};
 constexpr Vec2 kTippedAt{335, 510};
+constexpr Vec2 kFall{-15, -50};
 
 }  // namespace
 
@@ -38,7 +40,7 @@ Butter::Butter(Kitchen& kitchen)
 void Butter::pick() {
   scene.pointAt(kAtPan);
   spoon.setRotation(0);
-  spoon.setZ(20);
+  spoon.setZ(kHeldZ);
   spoon.setPosition(scene.touchPoint + kFollowOffset);
   cover.hide();
 }
@@ -58,7 +60,7 @@ void Butter::release() {
 
 void Butter::melt() {
   spoon.run(swingTo(0.4f, kTippedAt, -15));
-  load.run(sequence(delay(0.4f), dribble(0.5f, {-15, -50}, 0.2f)));
+  load.run(sequence(delay(0.4f), dribble(0.5f, kFall, 0.2f)));
   meltingLump.run(sequence(delay(0.7f), fadeIn(0.5f), fadeOut(0.5f)));
   film.run(sequence(delay(1.2f), fadeIn(0.5f), fadeTo(0.2f, 150)));
   returnSpoon(1.2f);

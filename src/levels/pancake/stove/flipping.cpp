@@ -7,7 +7,6 @@ constexpr SpriteLayout kFlipBar{"pancake_flipBar_Bar.png", kParked, 50};
 constexpr Arrow kAtFirstPancake{{342, 621}};
 
 constexpr std::string_view kNextFlipTimer = "panCackeFlip_Prog";
-constexpr float kFlipperReach = 150;
 constexpr float kFlipTime = 2.1f;
 
 /// It only swings: any moment is a good one to flip.
@@ -53,9 +52,9 @@ void Flipping::flip(const Pan::Pancake& pancake) {
   flipBar.park();
   kitchen.prompts.maybeSay(kPourPrompt);
 
-  pan.flipper.run(sequence(place(pancake.position() + Vec2{kFlipperReach, 0}),
-                           Pan::slideUnder(pancake, kFlipperReach), Pan::dip(), Pan::withdraw(),
-                           parkSelf(), FxZorderChange::create(Pan::kFlipperZ)));
+  pan.flipper.run(sequence(place(pancake.position() + Vec2{Pan::kFlipperReach, 0}),
+                           Pan::slideUnder(pancake, Pan::kFlipperReach), Pan::dip(),
+                           Pan::withdraw(), parkSelf(), FxZorderChange::create(Pan::kFlipperZ)));
   pancake.cooked.run(sequence(delay(1), somersault()));
   pancake.raw.run(sequence(delay(1), together(somersault(), fadeIn(1))));
   scene.toolBurst(pancake.position(), kFlipTime);

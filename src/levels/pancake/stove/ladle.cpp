@@ -13,9 +13,11 @@ constexpr SpriteLayout kCover{
 
 constexpr Arrow kAtSpoon{{857, 590}, 314, BobUpLeft};
 constexpr Vec2 kFollowOffset{-40, -70};
+constexpr int kHeldZ = 20;
 constexpr Rect kLip{-10, -55, 20, 30};
 constexpr Rect kSlotTarget{0, 0, 20, 20};
 constexpr Vec2 kAboveSlot{60, 140};
+constexpr Vec2 kFall{-15, -70};
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void Ladle::pick() {
     if (!poured[slot]) kitchen.slotHint(slot).ShowArrowHint({pan.pancakes[slot].position()});
   }
   kitchen.prompts.maybeSay(kPourPrompt);
-  spoon.setZ(20);
+  spoon.setZ(kHeldZ);
   spoon.setPosition(scene.touchPoint + kFollowOffset);
   cover.hide();
 }
@@ -57,7 +59,7 @@ void Ladle::pour(std::size_t slot) {
   letGo();
   const Pan::Pancake& pancake = pan.pancakes[slot];
   spoon.run(moveTo(0.4f, pancake.position() + kAboveSlot));
-  loads[poured.count()]->run(sequence(delay(0.4f), dribble(1, {-15, -70}, 0.4f)));
+  loads[poured.count()]->run(sequence(delay(0.4f), dribble(1, kFall, 0.4f)));
   for (Sprite* side : {&pancake.cooked, &pancake.raw}) {
     side->run(sequence(delay(0.7f), together(fadeIn(1), scaleTo(1, 1))));
   }

@@ -27,6 +27,8 @@ class Pan {
 
   static constexpr std::size_t kPancakes = 3;
   static constexpr int kFlipperZ = 50;
+  /// How far right of a pancake the flipper stands with its blade at the edge.
+  static constexpr float kFlipperReach = 150;
   /// From the start of the cooking until the child is called on again.
   static constexpr float kCookedAfter = 2.7f;
 

@@ -6,6 +6,7 @@ namespace {
 constexpr SpriteLayout kRestingFlipper{"cake_Flipper.png", {259, 184}, 1};
 constexpr Arrow kAtRestingFlipper{{252, 262}};
 constexpr Arrow kAtPlate{{702, 717}};
+constexpr Vec2 kBelowFlipper{0, -50};
 
 constexpr Vec2 kFollowOffset{-90, 10};
 constexpr Rect kTip{-90, 30, 30, 30};
@@ -78,12 +79,12 @@ void Plating::lift(std::size_t slot) {
   slotTaken.set(slot);
   load = slot;
   const Pan::Pancake& pancake = pan.pancakes[slot];
-  flipper.run(sequence(moveTo(0.5f, pancake.position() + Vec2{150, 0}),
+  flipper.run(sequence(moveTo(0.5f, pancake.position() + Vec2{Pan::kFlipperReach, 0}),
                        Pan::slideUnder(pancake, -kBlade.x),
                        call([this] { pointAtLoadedFlipper(); })));
 }
 
-void Plating::pointAtLoadedFlipper() { scene.pointAt({flipper.position() + Vec2{0, -50}, 180}); }
+void Plating::pointAtLoadedFlipper() { scene.pointAt({flipper.position() + kBelowFlipper, 180}); }
 
 void Plating::carry(Sprite& pancake) {
   // If it is still sliding under the pancake, it would pull away from the finger and lose its load.

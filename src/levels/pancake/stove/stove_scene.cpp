@@ -34,7 +34,9 @@ pancake::Pan cake_inside::setUpStove() {
 
 void cake_inside::re() {
   audio().stopAll();
-  partSwitch.toScene(3, PanCake_Subview4::scene);
+  partSwitch.in(3, redirect);
 }
+
+void cake_inside::redirect() { engine().replaceScene(PanCake_Subview4::scene()); }
 
 }  // namespace tortelane

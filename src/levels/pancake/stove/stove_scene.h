@@ -20,6 +20,7 @@ class cake_inside : public pancake::Kitchen {
   /// Lays out the boards and the stove, and stands the pan on it.
   pancake::Pan setUpStove();
   void re();
+  static void redirect();
 
   pancake::Pan pan;
   pancake::Knob knob;
