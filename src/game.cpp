@@ -9,6 +9,10 @@
 #include "levels/donut/donut_scene.h"
 #include "levels/fruit_candy/fruit_candy_scene.h"
 #include "levels/ice_cream/ice_cream_scene.h"
+#include "levels/jelly/juicer/juicer_scene.h"
+#include "levels/roll_cake/fruit_chooser_scene.h"
+#include "levels/roll_cake/roll_cake_scene.h"
+#include "levels/sandwich/board_scene.h"
 #include "levels/smoothie/cutting_scene.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -30,13 +34,15 @@ constexpr Routes kRoutes{
             SmoothieView::createScene,
             Phase_3_Fruit_Extravaganza_View::createScene,
             Phase_4_Cupcake_View::createScene,
-            nullptr,  // 5: roll cake
-            nullptr,  // 6: sweet sandwich
-            nullptr,  // 7: jelly
+            Phase_5_Roll_Cake_View::createScene,
+            SweetSandwichView::createScene,
+            Phase_5_Roll_Cake_View::createScene,
             IcecreamView::scene,
             nullptr,  // 9: pancake
             WriteAReview::createScene,
         },
+    .rollCakeKitchen = Phase_5_Roll_Cake_View1::createScene,
+    .jellyKitchen = Phase_7_Jelly_View::createScene,
 };
 
 }  // namespace

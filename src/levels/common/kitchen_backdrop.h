@@ -15,7 +15,7 @@ struct KitchenBackdrop {
 
   explicit KitchenBackdrop(Node& scene, const Props& layout = kStandingProps)
       : background(scene.addSprite({Worktop::kKitchen, kCentre})),
-        table(scene.addSprite({"ph1_p1_BGtable.png", {512, 334}})),
+        table(scene.addSprite(Worktop::kTable)),
         props{&scene.addSprite(layout[0]), &scene.addSprite(layout[1])} {}
 
   void wobblePropAt(Vec2 finger) const {

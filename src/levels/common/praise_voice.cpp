@@ -9,9 +9,13 @@ void PraiseVoice::appritiationSound() {
 bool PraiseVoice::sayIfFree(std::string_view voice, float seconds) {
   if (!voiceFree) return false;
   audio().play(voice);
+  keepQuiet(seconds);
+  return true;
+}
+
+void PraiseVoice::keepQuiet(float seconds) {
   voiceFree = false;
   timers().once("setTrueAppritiationSound", seconds, [this] { setTrueAppritiationSound(); });
-  return true;
 }
 
 }  // namespace tortelane

@@ -19,6 +19,8 @@ class PraiseVoice : public Node {
   static void sayOneOf(Lines choices) { audio().play(dice().oneOf(choices)); }
   /// Says a line only if the gate is open, and closes it for a while. Returns whether it did.
   bool sayIfFree(std::string_view voice, float seconds);
+  /// Closes the gate for a while, for a line that is said some other way.
+  void keepQuiet(float seconds);
   void setTrueAppritiationSound() { voiceFree = true; }
 
   bool voiceFree = true;

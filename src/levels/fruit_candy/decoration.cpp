@@ -44,8 +44,8 @@ Decoration::Decoration(LevelSceneFrame& scene, Sprite& toolPanel, const Candies&
 }
 
 void Decoration::NavCall(MenuItem& button) {
-  scene.arrowHint().HideHint();
   if (!panel.accepts(button)) return;
+  scene.arrowHint().HideHint();
   panel.turnPage(button, "Other button.mp3");
   if (panel.currentPage() == kSyrupPage) return scene.pointAt(kTakeSyrup, 2);
   if (!std::exchange(page5VoicePlayed, true)) audio().play("TIME TO GARNISH THEM .mp3");

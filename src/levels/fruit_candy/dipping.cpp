@@ -6,7 +6,11 @@ namespace tortelane::fruit_candy {
 namespace {
 
 constexpr Vec2 kBowl{191, 391};
-constexpr float kBowlScale = 1.2f;
+constexpr SpriteLayout kBowlBack{.picture = "Ph3_p3_Bowl-Back.png", .at = kBowl, .scale = 1.2f};
+constexpr SpriteLayout kBowlFront{
+    .picture = "Ph3_p3_Bowl-Front.png", .at = kBowl, .z = 4, .scale = 1.2f};
+constexpr std::string_view kSyrupInBowl = "Ph3_p3_Color-Water_{}.png";
+constexpr std::string_view kSyrupSurface = "Ph3_p3_Color-Water-Upper-Part_{}.png";
 constexpr Vec2 kSyrup{195, 388};
 constexpr Scale kSyrupScale{0.88f, 1.1f};
 constexpr Vec2 kDipTarget{181, 450};
@@ -17,6 +21,8 @@ constexpr int kCoatPerMove = 3;
 
 constexpr Vec2 kTrayPlaces[kCandies] = {{744, 438}, {551, 452}};
 constexpr Vec2 kBursts[kCandies] = {{854, 296}, {590, 296}};
+constexpr Vec2 kStirFrom{128, 486};
+constexpr Vec2 kStirTo{288, 486};
 constexpr Arrow kStirAgain{{266, 557}, 35, BobUpRight};
 
 Action hopTo(Vec2 place, float soundSeconds) {
@@ -34,9 +40,7 @@ Dipping::Dipping(LevelSceneFrame& scene, const Choices& choices, Callback dipped
   }
   dippingFruit().fruit.run(sequence(hopTo(kDipTarget, 0.3f),
                                     FxSoundAction::create("DIPP THE FRUITS IN IT .mp3", 1.55f)));
-  scene.after(2, [&scene] {
-    scene.arrowHint().OneWayHintAnimation(0, {128, 486}, {288, 486}, -1, 2);
-  });
+  hintSoon();
 }
 
 Candies Dipping::Create_Fruits(Node& scene, const Choices& choices) {
@@ -44,11 +48,10 @@ Candies Dipping::Create_Fruits(Node& scene, const Choices& choices) {
 }
 
 void Dipping::addBowl(int colour) {
+  addSprite(kBowlBack);
+  addSprite(kBowlFront);
   // A fruit, at z 2, lies between the syrup's body and its surface.
-  addSprite({.picture = "Ph3_p3_Bowl-Back.png", .at = kBowl, .scale = kBowlScale});
-  addSprite({.picture = "Ph3_p3_Bowl-Front.png", .at = kBowl, .z = 4, .scale = kBowlScale});
-  for (const auto& [pictures, z] : {std::pair{"Ph3_p3_Color-Water_{}.png", 1},
-                                    std::pair{"Ph3_p3_Color-Water-Upper-Part_{}.png", 3}}) {
+  for (const auto& [pictures, z] : {std::pair{kSyrupInBowl, 1}, std::pair{kSyrupSurface, 3}}) {
     addSprite({.picture = numbered(pictures, colour), .at = kSyrup, .z = z, .scale = kSyrupScale});
   }
 }
@@ -61,6 +64,17 @@ void Dipping::touchBegan() {
 
 void Dipping::touchMoved() {
   if (state != State::Untouched && kStirBox.holds(scene.touchPoint)) stir();
+}
+
+void Dipping::touchEnded() {
+  stopStirring();
+  // Her touch hid the hint, and the fruit is not done.
+  if (state != State::Untouched) hintSoon();
+}
+
+void Dipping::hintSoon() {
+  if (fruitsDipped > 0) return scene.pointAt(kStirAgain, 2);
+  scene.after(2, [this] { scene.arrowHint().OneWayHintAnimation(0, kStirFrom, kStirTo, -1, 2); });
 }
 
 void Dipping::stir() {
@@ -102,7 +116,7 @@ void Dipping::jumpOut() {
   state = State::Untouched;
   if (++fruitsDipped == kCandies) return dipped();
   dippingFruit().fruit.run(sequence(delay(0.8f), hopTo(kDipTarget, 1)));
-  scene.pointAt(kStirAgain, 2);
+  hintSoon();
 }
 
 }  // namespace tortelane::fruit_candy

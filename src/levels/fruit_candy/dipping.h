@@ -12,7 +12,7 @@ class Dipping : public KitchenStep {
 
   void touchBegan() override;
   void touchMoved() override;
-  void touchEnded() override { stopStirring(); }
+  void touchEnded() override;
 
   const Candies candyFruits;
 
@@ -23,6 +23,7 @@ class Dipping : public KitchenStep {
   static Candies Create_Fruits(Node& scene, const Choices& choices);
   void addBowl(int colour);
   const CandyFruit& dippingFruit() const { return candyFruits.at(fruitsDipped); }
+  void hintSoon();
   void stir();
   void stopStirring();
   void jumpOut();

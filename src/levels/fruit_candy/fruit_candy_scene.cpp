@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "levels/common/choice_popup.h"
+#include "levels/common/kitchen_backdrop.h"
 #include "levels/fruit_candy/decoration.h"
 #include "levels/fruit_candy/dipping.h"
 #include "levels/fruit_candy/fruit_choice.h"
@@ -14,8 +15,7 @@ namespace {
 constexpr SpriteLayout kCloth{.picture = "FCCloth.png", .at = {532, 401}, .scale = {1.6f, 1.2f}};
 constexpr SpriteLayout kTray{"FCTray.png", {521, 413}};
 constexpr Vec2 kTrayBesideBowl{634, 384};
-constexpr SpriteLayout kLeftProp{"SV_BG_Obj_1.png", {85, 410}, 0, {0.5f, 0}};
-constexpr SpriteLayout kRightProp{"SV_BG_Obj_2.png", {938, 438}, 0, {0.5f, 0}};
+constexpr auto kProps = KitchenBackdrop::kStandingProps;
 
 constexpr float kBetweenParts = 2;
 
@@ -28,7 +28,7 @@ Phase_3_Fruit_Extravaganza_View::Phase_3_Fruit_Extravaganza_View()
       toolPanel(addSprite({"Panel-Ipad.png", fruit_candy::kPanelUp})),
       cloth(addSprite(kCloth)),
       tray(addSprite(kTray)),
-      props{&addSprite(kLeftProp), &addSprite(kRightProp)} {
+      props{&addSprite(kProps[0]), &addSprite(kProps[1])} {
   announceScreen("tortelane : Phase_3_Fruit_Extravaganza_View");
   Create_Part_1();
   addDoneButton("", 4, [this] { finishEarly(); });
@@ -64,6 +64,7 @@ void Phase_3_Fruit_Extravaganza_View::chooseSticks() {
 }
 
 void Phase_3_Fruit_Extravaganza_View::ClosePart_1() {
+  Close_Part();
   fruitChoice->Close_Part();
   stopAndPark(toolPanel);
 }
@@ -107,11 +108,10 @@ void Phase_3_Fruit_Extravaganza_View::checkLevelCompleteAfter(float seconds) {
 
 void Phase_3_Fruit_Extravaganza_View::Open_Lodding_Screen() {
   EnableTouch();
-  Close_Part();
   switch (currentPart) {
     case Part::FruitsAndSticks: ClosePart_1(); return Create_Part_2();
-    case Part::Stove: return Create_Part_3();
-    case Part::Dipping: return Create_Part_4();
+    case Part::Stove: ClosePart_2(); return Create_Part_3();
+    case Part::Dipping: ClosePart_3(); return Create_Part_4();
     case Part::Decoration:
     case Part::Dining: return;
   }

@@ -30,7 +30,9 @@ class Phase_3_Fruit_Extravaganza_View : public LevelSceneFrame {
   void chooseSticks();
   void ClosePart_1();
   void Create_Part_2();
+  void ClosePart_2() { Close_Part(); }
   void Create_Part_3();
+  void ClosePart_3() { Close_Part(); }
   void Create_Part_4();
 
   /// The current part is done.

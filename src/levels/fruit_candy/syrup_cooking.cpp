@@ -16,8 +16,9 @@ constexpr GasStove::Layout kStove{
     .steamRight = {562, 497},
     .boilingSound = "ph3_Boiling water.mp3",
 };
-constexpr SpriteLayout kKnob{"Ph3_p2_Stove_Black-Btn.png", {645, 301}};
-constexpr Vec2 kBowl{521, 443};
+constexpr SpriteLayout kStoveBlackButton{"Ph3_p2_Stove_Black-Btn.png", {645, 301}};
+constexpr SpriteLayout kStoveBowlBack{"Ph3_p3_Bowl-Back.png", {521, 443}};
+constexpr SpriteLayout kStoveBowlFront{"Ph3_p3_Bowl-Front.png", kStoveBowlBack.at, 3};
 constexpr SpriteLayout kWater{"Ph3_p2_Water_Plain-Water.png", {522, 429}, 1, {0.5f, 0}, 0};
 constexpr Scale kWaterLevel{0.88f, 1.1f};
 constexpr Vec2 kBurst{496, 462};
@@ -31,6 +32,7 @@ constexpr Ingredient::Values kJug{
     .zone = {{100, 290, 200, 300}, {100, 290, 200, 300}},
     .poursFrom = {{176, 615}, {176, 615}},
 };
+constexpr Vec2 kJugExit{-500, 525};
 constexpr std::string_view kFlowFrames = "Ph3_p2_Jug_WaterFlow_Step-{}.png";
 constexpr Vec2 kFlow{429, 497};
 
@@ -43,6 +45,7 @@ constexpr Ingredient::Values kSugar{
     .zone = {{502, 420, 300, 300}, {452, 300, 400, 300}},
     .poursFrom = {{642, 607}, {652, 607}},
 };
+constexpr Vec2 kSugarExit{1500, 607};
 constexpr Vec2 kSugarGrains[] = {{517, 620}, {508, 612}, {499, 597}, {497, 580}, {489, 571},
                                  {483, 550}, {476, 537}, {476, 515}, {472, 496}, {468, 477}};
 
@@ -69,7 +72,7 @@ SyrupCooking::SyrupCooking(LevelSceneFrame& scene, Sprite& toolPanel, Choices& c
       stove(scene, kStove),
       stoveWater(addBowl()),
       jug(scene, kJug),
-      waterFlow(addSprite({numbered(kFlowFrames, 1), {-500, 333}, 1})),
+      waterFlow(addSprite({numbered(kFlowFrames, 1), kParked, 1})),
       sugar(scene, kSugar),
       flavours(scene, kFlavours),
       flavourDrop(addSprite({.picture = numbered(kDrops, 1), .visible = false})) {
@@ -82,9 +85,9 @@ SyrupCooking::SyrupCooking(LevelSceneFrame& scene, Sprite& toolPanel, Choices& c
 }
 
 Sprite& SyrupCooking::addBowl() {
-  addSprite(kKnob);
-  addSprite({"Ph3_p3_Bowl-Back.png", kBowl});
-  addSprite({"Ph3_p3_Bowl-Front.png", kBowl, 3});
+  addSprite(kStoveBlackButton);
+  addSprite(kStoveBowlBack);
+  addSprite(kStoveBowlFront);
   return addSprite(kWater);
 }
 
@@ -122,7 +125,7 @@ void SyrupCooking::Close_Part() {
 void SyrupCooking::Water_Jug_Animation() {
   jug.inHand.run(together(animate(numbered("NewJugUseAni{}.png", 1, 6), 0.25f),
                           FxSoundAction::create("ph1_p1_water pour in bowl.mp3", 1.25f)));
-  jug.inHand.run(sequence(delay(1.5f), rotateTo(0.2f, 291), moveTo(0.5f, {-500, 525})));
+  jug.inHand.run(sequence(delay(1.5f), rotateTo(0.2f, 291), moveTo(0.5f, kJugExit)));
 
   waterFlow.setZ(jug.inHand.z() + 1);
   waterFlow.run(animate(numbered(kFlowFrames, 1, 4), 0.25f));
@@ -139,7 +142,7 @@ void SyrupCooking::Sugar_Animation() {
   scene.sayAfter(0.2f, "ph1_new_Sugar falling.mp3", 1.8f);
   sparkleAfter(scene, 1.5f, kBurst);
 
-  sugar.inHand.run(sequence(delay(2.7f), moveTo(0.5f, {1500, 607}), delay(0.5f),
+  sugar.inHand.run(sequence(delay(2.7f), moveTo(0.5f, kSugarExit), delay(0.5f),
                             FxSoundAction::create("SWITCH IN THE GAS STOVE .mp3", 2)));
   scene.pointAt(kPressOn, 4);
 }

@@ -22,6 +22,8 @@ constexpr Vec2 kEntryStars{356.20f, 474.79f};
 constexpr Vec2 kBlendedStars{377.27f, 450.80f};
 constexpr Vec2 kAside{140, 0};
 constexpr Vec2 kAway{-400, 0};
+constexpr int kHeldJugZ = 5;
+constexpr int kReturnedJugZ = 1;
 
 constexpr std::string_view kMixingTimer = "JuiceMixing";
 constexpr float kTick = 0.05f;
@@ -29,6 +31,7 @@ constexpr int kColourPerTick = 5;
 constexpr int kFullColour = 250;
 constexpr std::string_view kReminderTimer = "askToSwitchOff";
 constexpr float kRemindEvery = 6;
+constexpr std::string_view kArrowTimer = "pointAtSwitch";
 
 }  // namespace
 
@@ -59,9 +62,10 @@ void Blender::appear(Flavour flavour) {
 }
 
 void Blender::touchBegan() {
-  if (state == State::Done || !powerSwitch.holds(stall.touchPoint)) return;
+  if (blendDone() || !powerSwitch.holds(stall.touchPoint)) return;
   audio().play("switch on off.mp3");
-  state == State::Running ? StopJuicerMachine() : StartJuicerMachine();
+  stall.timers().cancel(kArrowTimer);
+  blenderRunning() ? StopJuicerMachine() : StartJuicerMachine();
 }
 
 void Blender::StartJuicerMachine() {
@@ -75,7 +79,7 @@ void Blender::StartJuicerMachine() {
 }
 
 void Blender::JuiceMixing() {
-  if (!blended()) {
+  if (!colourFull()) {
     juiceColour.setOpacity(juiceColour.opacity() + kColourPerTick);
   } else if (!stall.timers().pending(kReminderTimer)) {
     askToSwitchOff();
@@ -87,20 +91,22 @@ void Blender::JuiceMixing() {
 
 void Blender::askToSwitchOff() {
   stall.StartSound("SWITCH OFF THE BLENDER .mp3", 0.4f);
-  stall.after(2, [this] {
-    // If she was quicker than this, the arrow has the jug to point at.
-    if (state == State::Running) stall.arrowHint().ShowArrowHint(kPressSwitch.at, 0, 0.1f, BobUp);
-  });
+  pointAtSwitch(2);
+}
+
+void Blender::pointAtSwitch(float wait) {
+  stall.timers().once(kArrowTimer, wait,
+                      [this] { stall.arrowHint().ShowArrowHint(kPressSwitch.at, 0, 0.1f, BobUp); });
 }
 
 void Blender::StopJuicerMachine() {
-  state = blended() ? State::Done : State::Idle;
+  state = colourFull() ? State::Done : State::Idle;
   audio().stop(motorSound);
   powerSwitch.setPicture(kSwitchOff.picture);
   for (ParticleSystem* churn : churns[indexOf(dishFruit)]) churn->stop();
   stall.timers().cancel(kMixingTimer);
   stall.timers().cancel(kReminderTimer);
-  if (state != State::Done) return;
+  if (!blendDone()) return pointAtSwitch(0.5f);
 
   stall.TouchOff(4);
   stall.arrowHint().HideHint();
@@ -108,7 +114,7 @@ void Blender::StopJuicerMachine() {
   done();
 }
 
-bool Blender::blended() const { return juiceColour.opacity() >= kFullColour; }
+bool Blender::colourFull() const { return juiceColour.opacity() >= kFullColour; }
 
 void Blender::JuicerExitEffect() {
   for (Sprite* part :
@@ -122,15 +128,15 @@ void Blender::JuicerExitEffect() {
 
 void Blender::liftJug() {
   blade.setPicture("Juice_Drilelr_1.png");
-  for (Sprite* part : jug()) part->setZ(5);
+  for (Sprite* part : jug()) part->setZ(kHeldJugZ);
 }
 
 void Blender::returnJug(Vec2 home) {
   for (Sprite* part : jug()) {
-    part->setZ(1);
+    part->setZ(kReturnedJugZ);
     part->run(moveTo(0.2f, home));
   }
-  blade.setZ(2);
+  blade.setZ(kReturnedJugZ + 1);
   blade.run(sequence(delay(0.2f), FxImageChange::create(kBladeInJug.picture)));
 }
 

@@ -36,8 +36,12 @@ class Blender : public Stage {
   void StartJuicerMachine();
   void JuiceMixing();
   void askToSwitchOff();
+  /// Unless she presses it first.
+  void pointAtSwitch(float wait);
   void StopJuicerMachine();
-  bool blended() const;
+  bool colourFull() const;
+  bool blenderRunning() const { return state == State::Running; }
+  bool blendDone() const { return state == State::Done; }
 
   Layer& blenderLayer;
   Sprite& body;

@@ -102,7 +102,7 @@ void Carousel::ActionOnBottomPanel(int tab) {
 void Carousel::ScrollNextPreviousAction(MenuItem& arrow, int step) {
   audio().play("Other button.mp3");
   TapEffectsMenu(arrow);
-  categories[selectedTab].page += step;
+  pageOfCategory[selectedTab] += step;
   showPage();
 }
 
@@ -125,7 +125,7 @@ void Carousel::setTabsEnabled(bool enabled) {
 }
 
 void Carousel::updateArrows() {
-  const int page = categories[selectedTab].page;
+  const int page = pageOfCategory[selectedTab];
   setUsable(*previousArrow, page > 0);
   setUsable(*nextArrow, page < kLastPage);
 }
@@ -140,7 +140,8 @@ void Carousel::showPage() {
   }
   const Category& shown = categories[selectedTab];
   for (int i = 0; i < kToppingsPerCategory; ++i) {
-    if (i / kPerPage == shown.page) shown.items[i]->run(ease(backOut, scaleTo(0.3f, 1)));
+    if (i / kPerPage == pageOfCategory[selectedTab])
+      shown.items[i]->run(ease(backOut, scaleTo(0.3f, 1)));
   }
 }
 

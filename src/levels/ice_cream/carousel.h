@@ -27,7 +27,6 @@ class Carousel {
     MenuItem* tab;
     Menu* menu;
     std::array<MenuItem*, kToppingsPerCategory> items;
-    int page = 0;
   };
 
   void addCategory(Node& layer, Menu& tabMenu, int index);
@@ -44,6 +43,7 @@ class Carousel {
 
   const Handler chosen;
   std::array<Category, kCategories> categories;
+  std::array<int, kCategories> pageOfCategory{};
   MenuItem* nextArrow;
   MenuItem* previousArrow;
 

@@ -12,6 +12,7 @@ constexpr SpriteLayout kDoor{.picture = "Fridge_Door_4.png", .at = kFreezer.at, 
 constexpr SpriteLayout kBarFrame{
     .picture = "Fridge_Progress_1.png", .at = {244.49f, 439.85f}, .opacity = 0};
 constexpr Vec2 kSteam{236.38f, 471.76f};
+constexpr Scale kSteamScale{0.7f, 0.4f};
 constexpr Vec2 kSnowflakes{236.38f, 481.76f};
 constexpr Vec2 kStandsAt{243.35f, 541.67f};
 constexpr Vec2 kAway{-10, 0};
@@ -25,6 +26,7 @@ constexpr Arrow kTakeJug{{421, 505}, 310, BobUpLeft};
 constexpr Vec2 kRing{247, 547};
 constexpr Rect kFreezerZone{206.43f, 505.55f, 200, 200};
 constexpr Vec2 kJugInside{246.43f, 575.55f};
+constexpr float kJugInsideScale = 0.6f;
 constexpr Vec2 kFrozenStars{201.53f, 566.64f};
 
 }  // namespace
@@ -40,10 +42,11 @@ Freezer::Freezer(Stall& stall, Blender& blender, Callback shut)
       barFrame(blender.layer().addSprite(kBarFrame)),
       freezeBar(ProgressBar::addTo(barFrame, {"Fridge_Progress_2.png", barFrame.size().centre()},
                                    Fill::Rightward)) {
-  freezingSteam.setScale({0.7f, 0.4f});
+  freezingSteam.setScale(kSteamScale);
 }
 
 void Freezer::FreezerEntry() {
+  fridgePhase = Phase::AwaitingJug;
   for (Sprite* part : cabinet()) part->run(swingIn(0.2f, kStandsAt));
   barFrame.run(fadeIn(0.2f));
   stall.timers().once("OpenFreezer", 0.5f, [this] { OpenFreezer(); });
@@ -60,7 +63,7 @@ void Freezer::OpenFreezer() {
 
 void Freezer::touchBegan() {
   const Sprite& jug = *blender.jug().front();
-  if (jugInside || jug.busy() || !jug.holds(stall.touchPoint)) return;
+  if (fridgePhase != Phase::AwaitingJug || jug.busy() || !jug.holds(stall.touchPoint)) return;
   startDrag(kRing);
   dragHome = jug.position();
   blender.liftJug();
@@ -81,9 +84,9 @@ void Freezer::touchEnded() {
 
 void Freezer::putJugIn() {
   finishDrag();
-  jugInside = true;
+  fridgePhase = Phase::JugInside;
   for (Sprite* part : blender.jug()) {
-    part->run(together(moveTo(0.3f, kJugInside), scaleTo(0.3f, 0.6f)));
+    part->run(together(moveTo(0.3f, kJugInside), scaleTo(0.3f, kJugInsideScale)));
   }
   audio().play("put_on_tray3.mp3");
   stall.timers().once("CloseFreezer", 0.5f, [this] { CloseFreezer(); });

@@ -18,6 +18,8 @@ class Freezer : public Stage {
   void touchEnded() override;
 
  private:
+  enum class Phase { BlenderInUse, AwaitingJug, JugInside };
+
   std::array<Sprite*, 3> cabinet() const { return {&shadow, &freezer, &door}; }
   void OpenFreezer();
   void putJugIn();
@@ -32,7 +34,7 @@ class Freezer : public Stage {
   Sprite& barFrame;
   ProgressBar& freezeBar;
 
-  bool jugInside = false;
+  Phase fridgePhase = Phase::BlenderInUse;
   Vec2 dragHome;
 };
 

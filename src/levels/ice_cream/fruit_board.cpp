@@ -12,6 +12,7 @@ constexpr SpriteLayout kShadow{
     .picture = "Fruit_Shadow.png", .at = {343, 448}, .z = 1, .visible = false};
 constexpr int kOnBoardZ = 5;
 constexpr int kHeldKnifeZ = 12;
+constexpr Vec2 kAway{100, 0};
 
 /// A place on the shelf: first a fruit's, then a knife's.
 struct Slot {
@@ -213,7 +214,7 @@ void FruitBoard::KnifeExit() {
   for (std::size_t i = 0; i < kFlavourCount; ++i) {
     knives.onShelf[i]->run(together(swingBy(0.2f, {kSlots[i].knifeLeavesBy, 0}), fadeOut(0.5f)));
   }
-  board.run(sequence(delay(0.2f), swingBy(0.2f, {100, 0}), parkSelf()));
+  board.run(sequence(delay(0.2f), swingBy(0.2f, kAway), parkSelf()));
 }
 
 }  // namespace tortelane::ice_cream

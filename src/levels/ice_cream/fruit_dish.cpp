@@ -13,6 +13,7 @@ constexpr SpriteLayout kFullDishes[kFlavourCount] = {
     {.picture = "Fruit_Full_Dish_3.png", .at = {156.45f, 561.61f}, .opacity = 0},
 };
 constexpr Vec2 kAcrossCounter{400, 0};
+constexpr Vec2 kAway{50, 0};
 
 constexpr Arrow kTakeDish{{543, 651}};
 constexpr Vec2 kRing{356, 554};
@@ -20,13 +21,14 @@ constexpr Rect kGlassZone{300.11f, 550.55f, 150, 250};
 constexpr Vec2 kOverGlass{371.11f, 608.55f};
 constexpr Vec2 kInMilk{359.28f, 530.64f};
 constexpr Vec2 kSplash{354.25f, 515.70f};
+constexpr int kSplashZ = 100;
 
 }  // namespace
 
 FruitDish::FruitDish(Stall& stall, Callback dropped)
     : Stage(stall, std::move(dropped)),
       emptyDish(addSprite(kEmptyDish)),
-      milkSplash(addEmitter(stall, "milkSplash.plist", kSplash, 100)) {
+      milkSplash(addEmitter(stall, "milkSplash.plist", kSplash, kSplashZ)) {
   for (const SpriteLayout& dish : kFullDishes) fullDishes.push_back(&addSprite(dish));
 }
 
@@ -68,7 +70,7 @@ void FruitDish::dropIntoMilk() {
 }
 
 void FruitDish::DishExit() {
-  emptyDish.run(together(exitSound(0.2f), swingOut(0.3f, {50, 0})));
+  emptyDish.run(together(exitSound(0.2f), swingOut(0.3f, kAway)));
   fullDish->run(together(fadeOut(0.1f), swingBy(0.3f, kAcrossCounter)));
 }
 

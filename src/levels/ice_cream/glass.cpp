@@ -10,6 +10,7 @@ constexpr SpriteLayout kParts[] = {
     {.picture = "Icecream_Glass_Part_2.png", .at = {341.28f, 481.76f}, .opacity = 0},
     {.picture = "Icecream_Glass_Part_3.png", .at = {341.28f, 481.76f}, .opacity = 0},
 };
+constexpr Vec2 kAway{250, 0};
 
 ProgressBar& addFill(Sprite& back) {
   return ProgressBar::addTo(back, {"Icecream_Glass_Part_4.png", back.size().centre()},
@@ -36,7 +37,7 @@ void Glass::ExitIceGlass() {
 }
 
 void Glass::GlassExit() {
-  for (Sprite* part : parts) part->run(together(exitSound(0.2f), swingOut(0.2f, {250, 0})));
+  for (Sprite* part : parts) part->run(together(exitSound(0.2f), swingOut(0.2f, kAway)));
   glassFill.run(fadeOut(0.2f));
 }
 

@@ -36,7 +36,7 @@ constexpr float kTiltAbove = 484;
 constexpr float kTilted = -60;
 constexpr float kPourSeconds = 2;
 // In percent.
-constexpr float kFullWhileHeld = 99;
+constexpr float kBrimming = 99;
 constexpr float kFullWhenLetGo = 95;
 
 constexpr bool inPourZone(Vec2 carton) {
@@ -86,10 +86,9 @@ void MilkPouring::touchMoved() {
   milkStream.setPosition(at + kSpout);
   if (at.y > kTiltAbove) tilt();
   inPourZone(at) ? pour() : stopPouring();
-  if (glass_.milk().percent() <= kFullWhileHeld) return;
+  if (!brimming()) return;
 
-  stall.StartSound("CHOOSE WHATEVER YOU LOVE .mp3", 1);
-  stall.pointAt(FruitBoard::kTakeFruit, 2);
+  askForFruit();
   stall.TouchOff(2);
   finish();
 }
@@ -97,6 +96,8 @@ void MilkPouring::touchMoved() {
 void MilkPouring::touchEnded() {
   if (!isDragging) return;
   if (glass_.milk().percent() > kFullWhenLetGo) {
+    // A still finger sends no moves, so this may be the first news of a full glass.
+    if (brimming()) askForFruit();
     audio().stop(pourSoundId);
     finish();
   } else {
@@ -150,6 +151,13 @@ void MilkPouring::putCartonBack() {
   finishDrag();
   cartonInHand.run(rotateTo(0.2f, 0));
   putBack(cartonInHand, *cartons[chosenIndex], 0.2f);
+}
+
+bool MilkPouring::brimming() const { return glass_.milk().percent() > kBrimming; }
+
+void MilkPouring::askForFruit() {
+  stall.StartSound("CHOOSE WHATEVER YOU LOVE .mp3", 1);
+  stall.pointAt(FruitBoard::kTakeFruit, 2);
 }
 
 void MilkPouring::finish() {

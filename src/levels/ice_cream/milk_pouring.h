@@ -27,6 +27,8 @@ class MilkPouring : public Stage {
   void pour();
   void stopPouring();
   void putCartonBack();
+  bool brimming() const;
+  void askForFruit();
   void finish();
 
   const std::vector<Sprite*> cartons;

@@ -5,6 +5,8 @@
 /// How things come and go at the ice cream stall.
 namespace tortelane::ice_cream {
 
+constexpr float kCounterEnd = 610.90f;
+
 inline Action entrySound(float seconds) {
   return FxSoundAction::create("BAG ENTRY EFFECT.mp3", seconds);
 }
@@ -28,9 +30,8 @@ inline Action swingOut(float seconds, Vec2 offset) {
 inline Action bounceIn(Vec2 home) {
   return together(entrySound(0.3f), fadeIn(0.3f), ease(bounceInOut, moveTo(0.3f, home)));
 }
-/// To the counter's right end.
 inline Action bounceAway(const Node& from) {
-  return together(fadeOut(0.3f), ease(bounceInOut, moveTo(0.3f, {610.90f, from.y()})));
+  return together(fadeOut(0.3f), ease(bounceInOut, moveTo(0.3f, {kCounterEnd, from.y()})));
 }
 
 /// Flies the copy in her hand back to the thing it stands for, which then shows in its place.

@@ -16,6 +16,9 @@ SmoothieView::SmoothieView() : LevelSceneFrame({.hintsZ = 50}) {
   announceScreen("tortelane : SmoothieView");
   auto& board =
       beginStep<smoothie::FruitCutting>([this] { partSwitch.in(4, [this] { LevelComplted(); }); });
+  // Over the board's own arrow, which has their z.
+  particleSetup.reparent(*this, particleSetup.z());
+  settingPanel.reparent(*this, settingPanel.z());
   addDoneButton("done.png", 0, [this] { Open_Lodding_Screen(); });
   ChoicePopup::PopupCreate(*this, kPopup, [&board] { board.invite(); });
   fitWideScreen(*this);

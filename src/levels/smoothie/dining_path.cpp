@@ -35,8 +35,8 @@ class Serving : public KitchenStep {
   }
 
   void touchBegan() override {
-    held = glass.front.holds(glass.layer.fromParent(scene.touchPoint));
-    if (held) glass.shadow.hide();
+    held = glass.glassFront.holds(glass.layer.fromParent(scene.touchPoint));
+    if (held) glass.glassShadow.hide();
   }
 
   void touchMoved() override {
@@ -49,7 +49,7 @@ class Serving : public KitchenStep {
     if (!std::exchange(held, false)) return;
     counter.probe.park();
     glass.layer.setPosition(kWaitingPlace);
-    glass.shadow.show();
+    glass.glassShadow.show();
   }
 
  private:
@@ -58,7 +58,7 @@ class Serving : public KitchenStep {
     scene.stopActions();
     scene.DisableTouch();
     glass.layer.setPosition(kServingPoints[glass.number - 1]);
-    glass.shadow.show();
+    glass.glassShadow.show();
     glass.drinkUp();
     glass.layer.run(sequence(delay(2), moveTo(0.9f, kClearedAway)));
     scene.timers().once("Go_charater", 1, Go_charater);
@@ -75,7 +75,7 @@ class Serving : public KitchenStep {
 
 void Glass::drinkUp() const {
   std::vector<Sprite*> toppings = sprinkles;
-  toppings.insert(toppings.end(), {&cream, &juiceTop, &fruitBehindRim, &fruitBeforeRim});
+  toppings.insert(toppings.end(), {&cream, &juiceTop, &fruitOnGlass, &fruitBeforeRim});
   for (Sprite* topping : toppings) topping->run(sequence(delay(0.5f), hideSelf()));
   for (ProgressBar* fill : juiceFills) {
     fill->percent() >= 98 ? fill->run(sequence(delay(0.5f), progressTo(1, 0)))

@@ -10,6 +10,11 @@ using testing::IsEmpty;
 constexpr int kLevel = 3;
 constexpr std::string_view kBoiling = "ph3_Boiling water.mp3";
 constexpr std::string_view kDipVoice = "DIPP THE FRUITS IN IT .mp3";
+constexpr std::string_view kStirringArrow = "Arrow_Hint.png";
+
+std::string creamCoat(int fruit, int syrup) {
+  return fmt::format("Ph3_p3_Fruits_OnPlate_Cream_{}_{}.png", fruit, syrup);
+}
 
 class FruitCandy : public testing::Test {
  protected:
@@ -74,7 +79,7 @@ TEST(FruitCandyOrders, EveryChoiceEndsUpOnTheCandies) {
       const float x = player.where(wholeFruit(fruit)).x;
       for (const std::string& layer :
            {fmt::format("Ph3_p3_Fruits_OnPlate_Sugar_{}_{}.png", fruit, order.flavour),
-            fmt::format("Ph3_p3_Fruits_OnPlate_Cream_{}_{}.png", fruit, order.syrup)}) {
+            creamCoat(fruit, order.syrup)}) {
         EXPECT_EQ(player.find(layer).value().opacity, 255) << layer;
       }
       if (order.sticks[0] == order.sticks[1]) continue;
@@ -165,6 +170,33 @@ TEST_F(FruitCandy, ATapInTheBowlDoesNotStrandAFruitOnItsWayThere) {
   EXPECT_THAT(player.where(wholeFruit(order.fruits[1])), IsAt({181, 450}));
 }
 
+TEST_F(FruitCandy, TheHintComesBackIfSheLeavesAFruitUncoated) {
+  playToStove();
+  cookSyrup(player, order);
+  for (const std::string_view hint : {kStirringArrow, kBobbingArrow}) {
+    player.waitForPicture(hint);
+    player.tap(kInSyrup);
+    EXPECT_FALSE(player.sees(hint));
+    player.waitForPicture(hint, 2.2);
+    stirFruit(player);
+  }
+  player.wait(2.5);
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "both are done";
+}
+
+TEST_F(FruitCandy, PlayingWithThePageButtonsLeavesHerAHint) {
+  cookUntilDecoration(player, order);
+  player.tap("Setting_prev.png");
+  EXPECT_TRUE(seesArrowAt(player, {173, 339})) << "a dimmed button does nothing";
+
+  turnPage(player, "Setting_next.png");
+  shakeSprinkles(player, order);
+  turnPage(player, "Setting_prev.png");
+  turnPage(player, "Setting_next.png");
+  player.wait(2);
+  EXPECT_EQ(player.find("Setting_prev.png")->actions, 1) << "it still leads her to the syrup";
+}
+
 TEST_F(FruitCandy, SprinklesMayComeFirstAndNothingCancelsTheWheel) {
   cookUntilDecoration(player, order);
   turnPage(player, "Setting_next.png");
@@ -175,6 +207,8 @@ TEST_F(FruitCandy, SprinklesMayComeFirstAndNothingCancelsTheWheel) {
   turnPage(player, "Setting_prev.png");
   pourSyrup(player, order);
   ASSERT_EQ(player.timesHeard(kReady), 1);
+  for (const int fruit : order.fruits)
+    EXPECT_EQ(player.find(creamCoat(fruit, order.syrup)).value().opacity, 255) << fruit;
   turnPage(player, "Setting_next.png");
   player.tap("Ph3_p4_Syrup_On-panel_1.png");
   EXPECT_EQ(player.countInView("Ph3_p4_Syrup_On-hand"), 0);

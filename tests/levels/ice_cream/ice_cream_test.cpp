@@ -195,6 +195,17 @@ TEST_F(IceCream, ACartonTakenWhileTheLastFliesHomeStaysInHerHand) {
   EXPECT_TRUE(player.sees(carton(1)));
 }
 
+TEST_F(IceCream, HoldingStillUntilTheGlassIsFullStillLeadsHerToTheFruit) {
+  awaitTurn(player, "1-a-cartons");
+  startPouring(player, 1);
+  player.wait(3);
+  player.lift();
+  player.wait(2.2);
+  EXPECT_EQ(player.timesHeard("CHOOSE WHATEVER YOU LOVE .mp3"), 1);
+  EXPECT_TRUE(seesArrowAt(player, {222, 395}));
+  EXPECT_THAT(player.loopsPlaying(), IsEmpty());
+}
+
 TEST_F(IceCream, ANearlyFullGlassWillDoAndWhatIsNotThereYetTakesNoTouch) {
   awaitTurn(player, "1-a-cartons");
   startPouring(player, 1);
@@ -222,6 +233,7 @@ TEST_F(IceCream, TheBlenderGoesOnFromAnEarlyStopAndRemindsHerUntilHomeSilencesIt
   player.wait(3);
   EXPECT_THAT(player.loopsPlaying(), IsEmpty());
   EXPECT_EQ(player.find("Juice_Glass_1.png")->opacity, 150);
+  EXPECT_TRUE(seesArrowAt(player, {320, 669}));
 
   player.tap(kSwitch);
   const double on = heard("Mixer run.mp3").back();
@@ -234,7 +246,10 @@ TEST_F(IceCream, TheBlenderGoesOnFromAnEarlyStopAndRemindsHerUntilHomeSilencesIt
 TEST_F(IceCream, AfterAPromptSwitchOffTheArrowPointsAtTheJug) {
   playToBlender();
   switchOn(player);
+  player.tap(kSwitch);
+  player.tap(kSwitch);
   player.wait(2.7);
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "she has switched it on again already";
   player.tap(kSwitch);
   player.wait(3);
   EXPECT_TRUE(seesArrowAt(player, {421, 505}));

@@ -84,7 +84,7 @@ constexpr Vec2 kPlates[] = {{261, 155}, {504, 155}, {753, 155}};
 /// A finger carries a jug from 50 below; these are on each jug, and clear of its neighbours.
 constexpr Vec2 kJugs[] = {{590, 440}, {770, 450}, {687, 400}};
 
-inline void loadJuicer(Player& player, int turn) {
+inline void fillJar(Player& player, int turn) {
   player.wait(0.2);
   snapshot(player, "smoothie-2-a-lid");
   player.tap("Ph2_p2_Cap-Closed.png");
@@ -96,6 +96,10 @@ inline void loadJuicer(Player& player, int turn) {
   player.wait(1.7);
   snapshot(player, "smoothie-2-d-in");
   player.tap(Vec2{500, 710});
+}
+
+inline void loadJuicer(Player& player, int turn) {
+  fillJar(player, turn);
   player.carry(kJugs[turn], kUnderSpout);
   player.wait(0.2);
   snapshot(player, "smoothie-2-e-jug");

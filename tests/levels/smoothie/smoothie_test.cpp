@@ -146,26 +146,80 @@ TEST_F(Smoothie, TheMotorCannotBeStoppedEarlyAndHomeSilencesIt) {
   expectHomeLeavesQuietly(player);
 }
 
-TEST_F(Smoothie, OneJugPoursAtATimeAndNoArrowPointsAtOneThatIsGone) {
+TEST_F(Smoothie, OneJugPoursAtATimeAndTheArrowFindsOneThatIsLeft) {
   cutFruits(player);
   juiceFruits(player);
   player.carry("Ph2_p3_Glass-1-without_shadow.png", {512, 420});
   player.waitForPicture(kBobbingArrow);
   EXPECT_TRUE(seesArrowAt(player, {116, 553})) << "not at the panel, which has left";
 
-  pourJuice(player, 2);
+  pourJuice(player, 3);
   pourJuice(player, 1);
   player.wait(5);
+  EXPECT_TRUE(seesArrowAt(player, {116, 553}));
   EXPECT_EQ(player.timesHeard("ph1_p1_water pour in bowl.mp3"), 1);
-  pourJuice(player, 1);
+  pourJuice(player, 2);
   player.wait(4.5);
-  EXPECT_FALSE(seesArrowAt(player, {282, 641}));
+  EXPECT_TRUE(seesArrowAt(player, {116, 553})) << "not at the third, which is gone";
 
   player.wait(0.6);
-  pourJuice(player, 3);
+  pourJuice(player, 1);
   player.wait(1);
   EXPECT_THAT(player.loopsPlaying(), ElementsAre("ph1_p1_water pour in bowl.mp3"));
   expectHomeLeavesQuietly(player);
+}
+
+TEST_F(Smoothie, AnEmptyJugThatIsOnlyTappedIsPointedAtAgain) {
+  cutFruits(player);
+  fillJar(player, 0);
+  player.tap(kJugs[0]);
+  player.wait(0.2);
+  EXPECT_TRUE(seesArrowAt(player, {683, 635}));
+}
+
+TEST_F(Smoothie, AJugOrAConeTakenEarlyKeepsTheArrowAtTheGlass) {
+  cutFruits(player);
+  juiceFruits(player);
+  const auto expectArrowWhileHolding = [this](std::string_view tool, Vec2 arrow) {
+    player.press(tool);
+    player.wait(2);
+    EXPECT_TRUE(seesArrowAt(player, arrow)) << tool;
+    player.lift();
+  };
+  player.carry("Ph2_p3_Glass-1-without_shadow.png", {512, 420});
+  player.wait(1);
+  expectArrowWhileHolding("Ph2_p3_Fruits2_Step-1.png", {510, 658});
+  for (const int fruit : {1, 2, 3}) {
+    pourJuice(player, fruit);
+    player.wait(5.1);
+  }
+  player.waitForPicture("Ph2_p3_Fruits1-Cone.png");
+  expectArrowWhileHolding("Ph2_p3_Fruits1-Cone.png", {506, 654});
+}
+
+TEST_F(Smoothie, AChildWhoHoldsStillOrTapsInVainIsShownHowToGarnish) {
+  constexpr std::string_view kShaker = "Ph3_p4_Decoration_On-panel_1.png";
+  playToCones();
+  addCream(player, 1);
+  turnPage(player, "Setting_prev.png");
+  EXPECT_TRUE(seesArrowAt(player, {166, 352})) << "after a press on the dimmed button";
+
+  turnPage(player);
+  player.press("Ph2_p3_Straw-2-on-panel.png");
+  EXPECT_TRUE(player.sees("Ph2_p3_Straw-2.png")) << "before the finger has moved";
+  player.lift();
+  addStraw(player, 2);
+  // The first of these ends the pulse that the straw began.
+  for (const auto* button : {"Setting_next.png", "Setting_prev.png", "Setting_prev.png"})
+    turnPage(player, button);
+
+  player.tap(kShaker);
+  player.wait(0.2);
+  EXPECT_TRUE(seesArrowAt(player, {166, 352})) << "the sprinkles are still to come";
+  EXPECT_EQ(player.find("Setting_next.png")->actions, 0);
+  player.carry(kShaker, {380, 500});
+  ASSERT_EQ(player.countInView("Ph3_p4_Decoration_Pill_"), 1);
+  EXPECT_EQ(player.find("Setting_next.png")->actions, 1) << "it pulses";
 }
 
 TEST_F(Smoothie, NeitherConesNorShakersStrayOntoAnotherPage) {

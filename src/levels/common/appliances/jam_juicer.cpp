@@ -21,6 +21,11 @@ constexpr SpriteLayout kMilkTop{.picture = "Ph2_p2_Fruit_0-Top1.png",
 
 constexpr int kMilkFrames[] = {1, 2, 3, 4, 3, 2, 1};
 
+Action tip(float degrees, float seconds) {
+  return sequence(FxZorderLocal::create(2), rotateTo(0.2f, degrees), delay(seconds),
+                  FxZorderLocal::create(10), rotateTo(0.2f, -40));
+}
+
 }  // namespace
 
 JamJuicer::JamJuicer(LevelSceneFrame& scene)
@@ -29,6 +34,14 @@ JamJuicer::JamJuicer(LevelSceneFrame& scene)
       jarBack(addPart(kJarBack)),
       jarTop2(addPart(kMilkTop)) {
   shaken = {&jarFront, &jarBack, &capClosed};
+}
+
+Action JamJuicer::tipMilk() { return tip(0, 2); }
+
+Action JamJuicer::tipSugar() { return tip(20, 2.5f); }
+
+std::string JamJuicer::piecePicture(int fruit, int piece) {
+  return fmt::format("Ph2_p2_Fruits_{}_Part{}.png", fruit, piece);
 }
 
 void JamJuicer::showLid(bool open) {

@@ -62,8 +62,10 @@ void SyrupAndSprinkles::touchEnded() {
 }
 
 void SyrupAndSprinkles::update(float) {
-  if (finished()) return;
+  // The drop that ends the recipe goes on soaking in, or its coat would stay too thin to see.
+  if (finished()) return soak();
   if (panel.heldIndex() != 0) soak();
+  if (sprinklesDone) panel.beckonFrom(kShakerPage);
   const auto coated = [this](const Piece& piece) {
     return piece.syrup.coat.opacity() >= values.enoughSyrup;
   };
@@ -111,7 +113,6 @@ void SyrupAndSprinkles::shake() {
   if (sprinklesDone || sprinkles.sprinkleCount() < values.enoughSprinkles) return;
 
   sprinklesDone = true;
-  if (!syrupDone) panel.beckonFrom(kShakerPage);
   checkLevelComplete();
   sprinklesFinished();
 }

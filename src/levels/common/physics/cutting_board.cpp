@@ -6,7 +6,7 @@
 namespace tortelane {
 namespace {
 
-constexpr SpriteLayout kCutArrow{"img_arrow_hint.png", kParked, 100};
+constexpr SpriteLayout kSceneArrow{"img_arrow_hint.png", kParked, 100};
 constexpr int kPieceZ = 5;
 constexpr float kChopSeconds = 0.8f;
 
@@ -14,7 +14,7 @@ constexpr float kChopSeconds = 0.8f;
 
 CuttingBoard::CuttingBoard(LevelSceneFrame& scene, const Values& values)
     : KitchenStep(scene),
-      cutArrow(addSprite(kCutArrow)),
+      cutArrow(Create_Hint()),
       cuts(values.cuts),
       arrowOverBoard(values.arrowOverBoard),
       backdrop(scene, values.props),
@@ -24,21 +24,21 @@ CuttingBoard::CuttingBoard(LevelSceneFrame& scene, const Values& values)
 
 void CuttingBoard::touchBegan() {
   backdrop.wobblePropAt(scene.touchPoint);
-  if (state_ == State::Choosing) return pickIcon();
-  if (state_ == State::KnifeWaiting && knife.liesAt(scene.touchPoint)) return takeKnife();
+  if (knifeState == State::Choosing) return pickIcon();
+  if (knifeState == State::KnifeWaiting && knife.liesAt(scene.touchPoint)) return takeKnife();
   physics.grab();
 }
 
 void CuttingBoard::touchMoved() {
   if (panel.follow()) return dropIcon();
-  if (state_ == State::KnifeHeld) return stroke();
+  if (knifeState == State::KnifeHeld) return stroke();
   physics.follow();
 }
 
 void CuttingBoard::touchEnded() {
   scene.settingPanel.ShowSettingPanel();
   physics.release();
-  if (state_ == State::KnifeHeld) return putKnifeBack();
+  if (knifeState == State::KnifeHeld) return putKnifeBack();
   if (!panel.release()) return;
   scene.arrowHint().HideHint();
   iconLetGo();
@@ -53,7 +53,7 @@ void CuttingBoard::pickIcon() {
 }
 
 void CuttingBoard::dropIcon() {
-  state_ = State::KnifeWaiting;
+  knifeState = State::KnifeWaiting;
   scene.settingPanel.ShowSettingPanel();
   scene.arrowHint().HideHint();
   knife.beckon();
@@ -62,7 +62,7 @@ void CuttingBoard::dropIcon() {
 }
 
 void CuttingBoard::takeKnife() {
-  state_ = State::KnifeHeld;
+  knifeState = State::KnifeHeld;
   scene.tapSound();
   scene.arrowHint().HideHint();
   knife.take();
@@ -84,7 +84,7 @@ void CuttingBoard::stroke() {
 void CuttingBoard::strike(const Piece& piece) {
   const Sprite& sprite = *piece.sprite;
   const bool lastCut = std::ssize(pieces) == cuts;
-  state_ = State::KnifeWaiting;
+  knifeState = State::KnifeWaiting;
   scene.settingPanel.ShowSettingPanel();
   scene.arrowHint().HideHint();
   Hide_Hint();
@@ -98,7 +98,7 @@ void CuttingBoard::strike(const Piece& piece) {
 }
 
 void CuttingBoard::putKnifeBack() {
-  state_ = State::KnifeWaiting;
+  knifeState = State::KnifeWaiting;
   scene.arrowHint().HideHint();
   Hide_Hint();
   knife.putBack();
@@ -114,9 +114,11 @@ void CuttingBoard::Add_Cutting_Part(Piece cut, Vec2 cutPoint) {
 
   split(cut.kind, cutPoint);
   if (std::ssize(pieces) <= cuts) return;
-  state_ = State::Done;
+  knifeState = State::Done;
   allCut();
 }
+
+Sprite& CuttingBoard::Create_Hint() { return addSprite(kSceneArrow); }
 
 void CuttingBoard::Show_Hint() {
   cutArrow.stopActions();

@@ -72,9 +72,9 @@ class CuttingBoard : public KitchenStep {
   /// Takes every piece out of the physics, and returns their sprites, newest first.
   std::vector<Sprite*> liftPieces();
   /// Opens the panel for another ingredient.
-  void chooseAgain() { state_ = State::Choosing; }
+  void chooseAgain() { knifeState = State::Choosing; }
 
-  State state() const { return state_; }
+  State state() const { return knifeState; }
   const IngredientPanel& ingredients() const { return panel; }
 
   /// Pulses over the piece to cut while the knife is held.
@@ -88,6 +88,7 @@ class CuttingBoard : public KitchenStep {
   void strike(const Piece& piece);
   void putKnifeBack();
   void Add_Cutting_Part(Piece cut, Vec2 cutPoint);
+  Sprite& Create_Hint();
   void Show_Hint();
   void Hide_Hint() { stopAndPark(cutArrow); }
 
@@ -100,7 +101,7 @@ class CuttingBoard : public KitchenStep {
 
   /// Oldest first.
   std::vector<Piece> pieces;
-  State state_ = State::Choosing;
+  State knifeState = State::Choosing;
 };
 
 }  // namespace tortelane

@@ -7,6 +7,9 @@ constexpr Vec2 kDropPoint{500, 400};
 constexpr Vec2 kApart{100, 0};
 /// Around the plate's centre.
 constexpr Vec2 kLandings[] = {{-30, 30}, {30, 30}, {-30, -5}, {30, -5}};
+constexpr float kScaleOnPlate = 0.25f;
+constexpr int kLiftedZ = 10;
+constexpr int kFlyingZ = 11;
 
 /// Pieces are numbered as their pictures are: piece k is cut into 2k + 1 and 2k + 2.
 constexpr int kWhole = 0;
@@ -30,9 +33,10 @@ void FruitBoard::split(int kind, Vec2 cutPoint) {
 void FruitBoard::allCut() {
   for (int turn = 0; Sprite * quarter : liftPieces()) {
     const Vec2 landing = ingredients().chosenPlate() + kLandings[turn];
-    quarter->setZ(10);
-    quarter->run(sequence(delay(1 + 0.5f * static_cast<float>(turn++)), FxZorderLocal::create(11),
-                          together(moveTo(1, landing), scaleTo(1, 0.25f)),
+    quarter->setZ(kLiftedZ);
+    quarter->run(sequence(delay(1 + 0.5f * static_cast<float>(turn++)),
+                          FxZorderLocal::create(kFlyingZ),
+                          together(moveTo(1, landing), scaleTo(1, kScaleOnPlate)),
                           FxSoundAction::create("ph3_put sound.mp3", 0.27f)));
   }
   fruitQuartered();

@@ -10,7 +10,7 @@ struct Counter {
 
   explicit Counter(Node& scene)
       : background(scene.addSprite({Worktop::kKitchen, kCentre})),
-        table(scene.addSprite({"ph1_p1_BGtable.png", {512, 334}})),
+        table(scene.addSprite(Worktop::kTable)),
         plate(scene.addSprite({"Ph2_p3_Plate.png", {512, 350}})),
         glassLayer(scene.add<Layer>(0)),
         toolPanel(scene.addSprite({"Panel-Ipad.png", kPanelHome})),

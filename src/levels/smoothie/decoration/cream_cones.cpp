@@ -34,7 +34,10 @@ CreamCones::CreamCones(LevelSceneFrame& scene, const Counter& counter, Glass& gl
       creamed(std::move(creamed)),
       cones(scene, kCones) {
   scene.toolBurst(kFullGlassBurst, 0.1f);
-  scene.pointAt(kTakeCone, 2);
+  scene.after(2, [this] {
+    // A quick child has taken a cone already, and has the arrow she needs.
+    if (!creamVoicePlayed) this->scene.pointAt(kTakeCone);
+  });
   counter.toolPanel.run(Counter::panelReturns(0.5f));
   cones.sendAllHome();
   for (Sprite* cone : cones) {

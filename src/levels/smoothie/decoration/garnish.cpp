@@ -25,15 +25,15 @@ Garnish::Garnish(LevelSceneFrame& scene, const Counter& counter, Glass& glass, C
 }
 
 void Garnish::update(float) {
-  if (!work.sprinkleDone || !work.strawDone || !work.fruitDone) return;
+  if (!work.allDone()) return;
   // If the sprinkles came last, their shaker is still in her hand.
   currentPage->touchEnded();
   garnished();
 }
 
 void Garnish::NavCall(MenuItem& button) {
-  scene.arrowHint().HideHint();
   if (buttons.tooSoon(kBetweenPresses) || !PageButtons::isBright(button)) return;
+  scene.arrowHint().HideHint();
   TapSound();
   buttons.isNext(button) ? turnForwards() : turnBack();
   wobble(button);

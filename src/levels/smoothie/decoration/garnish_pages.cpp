@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "levels/common/garnish/page_buttons.h"
+
 namespace tortelane::smoothie {
 namespace {
 
@@ -17,6 +19,7 @@ constexpr GarnishPage::Layout kShakers{
     .toGlass = {{428, 684}, 311, BobUpLeft},
 };
 constexpr std::string_view kHeldShakers = "Ph3_p4_Decoration_On-hand_{}.png";
+constexpr int kHeldShakerZ = 10;
 constexpr Vec2 kShakerOffset{100, 5};
 constexpr Vec2 kShakerProbeOffset{150, -20};
 constexpr float kShakerProbeScale = 2;
@@ -88,7 +91,7 @@ void GarnishPage::beckonOnwards() const {
 
 ShakerPage::ShakerPage(LevelSceneFrame& scene, Work& work)
     : GarnishPage(scene, work, kShakers),
-      heldShaker(addSprite({numbered(kHeldShakers, 1), kParked, 10})) {}
+      heldShaker(addSprite({numbered(kHeldShakers, 1), kParked, kHeldShakerZ})) {}
 
 void ShakerPage::pick(int shaker) {
   items[shaker].setScale(0);
@@ -120,7 +123,9 @@ void ShakerPage::sprinkle(int shaker) {
 void ShakerPage::letGo(int shaker) {
   items[shaker].setScale(1);
   stopAndPark(heldShaker);
-  if (!work.sprinkleDone && !work.strawDone && !work.fruitDone) scene.pointAt(takeOne);
+  if (!work.sprinkleDone) return scene.pointAt(takeOne);
+  // One sprinkle is enough, and a shaker held still drops no more than that.
+  if (!work.allDone()) PageButtons::beckon(work.nextButton);
 }
 
 StrawPage::StrawPage(LevelSceneFrame& scene, Work& work)
@@ -130,6 +135,7 @@ StrawPage::StrawPage(LevelSceneFrame& scene, Work& work)
 void StrawPage::pick(int straw) {
   items[straw].hide();
   heldStraw.setPicture(numbered(kHeldStraws, straw));
+  heldStraw.setPosition(scene.touchPoint);
 }
 
 bool StrawPage::carry(int straw) {

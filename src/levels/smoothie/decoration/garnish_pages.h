@@ -19,6 +19,8 @@ class GarnishPage : public KitchenStep {
     bool sprinkleDone = false;
     bool strawDone = false;
     bool fruitDone = false;
+
+    bool allDone() const { return sprinkleDone && strawDone && fruitDone; }
   };
 
   struct Layout {

@@ -61,8 +61,8 @@ std::array<ProgressBar*, kFruits> addJuiceFills(Layer& layer, Vec2 at) {
 Glass::Glass(Layer& layer, int number)
     : layer(layer),
       number(number),
-      shadow(layer.addSprite({numbered("Ph2_p3_Empty-Glass{}-Shadow.png", number), kShadow})),
-      front(layer.addSprite(
+      glassShadow(layer.addSprite({numbered("Ph2_p3_Empty-Glass{}-Shadow.png", number), kShadow})),
+      glassFront(layer.addSprite(
           {numbered("Ph2_p3_Glass{}-Front.png", number), shapeOf(number).at, kFrontZ})),
       juiceStream(layer.addSprite({.at = kStream, .z = kJuiceZ, .visible = false})),
       juiceTop(
@@ -70,7 +70,7 @@ Glass::Glass(Layer& layer, int number)
       juiceFills(addJuiceFills(layer, shapeOf(number).fillPoint)),
       strawOnGlass(layer.addSprite({"Ph2_p3_Straw-1.png", kParked, kJuiceZ})),
       cream(layer.addSprite({.at = kCreamRisesFrom, .z = kToppingZ, .scale = 0})),
-      fruitBehindRim(layer.addSprite({.z = kToppingZ})),
+      fruitOnGlass(layer.addSprite({.z = kToppingZ})),
       fruitBeforeRim(layer.addSprite({.z = kBeforeRimZ})) {
   layer.addSprite({numbered("Ph2_p3_Glass{}-Back.png", number), shapeOf(number).at, kBackZ});
 }
@@ -120,14 +120,14 @@ void Glass::putStraw(int straw) const {
 
 void Glass::putFruit(int fruit) const {
   if (sitsInCream(fruit)) {
-    fruitBehindRim.setPicture(numbered("Ph2_p3_Fruits{}-On-Glass.png", fruit));
-    fruitBehindRim.setPosition(creamPoint() + kFruitInCream);
+    fruitOnGlass.setPicture(numbered("Ph2_p3_Fruits{}-On-Glass.png", fruit));
+    fruitOnGlass.setPosition(creamPoint() + kFruitInCream);
     fruitBeforeRim.park();
     return;
   }
-  fruitBehindRim.setPicture(numbered("Ph2_p3_Fruits{}-On-Glass_1.png", fruit));
+  fruitOnGlass.setPicture(numbered("Ph2_p3_Fruits{}-On-Glass_1.png", fruit));
   fruitBeforeRim.setPicture(numbered("Ph2_p3_Fruits{}-On-Glass_2.png", fruit));
-  for (Sprite* half : {&fruitBehindRim, &fruitBeforeRim})
+  for (Sprite* half : {&fruitOnGlass, &fruitBeforeRim})
     half->setPosition(creamPoint() + kFruitOnRim);
 }
 

@@ -33,8 +33,8 @@ class Glass {
 
   Layer& layer;
   const int number;
-  Sprite& shadow;
-  Sprite& front;
+  Sprite& glassShadow;
+  Sprite& glassFront;
 
  private:
   std::string inThisGlass(std::string_view pattern, int fruit) const;
@@ -47,7 +47,8 @@ class Glass {
   Sprite& strawOnGlass;
 
   Sprite& cream;
-  Sprite& fruitBehindRim;
+  Sprite& fruitOnGlass;
+  /// The near half of a slice that straddles the rim.
   Sprite& fruitBeforeRim;
   std::vector<Sprite*> sprinkles;
   int poursDone = 0;

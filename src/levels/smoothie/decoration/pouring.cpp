@@ -43,7 +43,10 @@ Pouring::Pouring(LevelSceneFrame& scene, Glass& glass, Callback lastPourBegun)
   for (int jug = 0; jug < kFruits; ++jug)
     jugShadows[jug] =
         slideIn(scene, "Ph2_p3_Jug-Shadow.png", kPlaces[jug].wings, kPlaces[jug].shadow);
-  scene.pointAt(kPlaces[0].arrow, 2);
+  scene.after(2, [this] {
+    // A quick child has taken a jug already, and has the arrow she needs.
+    if (!pourVoicePlayed) this->scene.pointAt(kPlaces[0].arrow);
+  });
 }
 
 void Pouring::touchBegan() {
@@ -92,8 +95,10 @@ void Pouring::endPour(int jug) {
   jugs[jug]->park();
   stop_waterpour();
   glass.Show_juice_Top(fruitOfTurn(jug));
-  const int next = jug + 1;
-  if (next < kFruits && !jugs[next]->parked()) scene.pointAt(kPlaces[next].arrow);
+  for (int ahead = 1; ahead < kFruits; ++ahead) {
+    const int next = (jug + ahead) % kFruits;
+    if (!jugs[next]->parked()) return scene.pointAt(kPlaces[next].arrow);
+  }
 }
 
 }  // namespace tortelane::smoothie

@@ -6,6 +6,7 @@ namespace tortelane::smoothie {
 namespace {
 
 constexpr std::string_view kPlate = "Plate-On-Panel.png";
+constexpr float kPlateScale = 1.2f;
 constexpr int kPanelZ = 4;
 constexpr int kCarriedZ = 10;
 
@@ -54,6 +55,7 @@ constexpr Slot kSlots[kFruits] = {
      .mouthX = {480, 330, 409, 370},
      .inJar = {{{430, 580}, {330, 570}, {409, 575}, {370, 560}}}},
 };
+constexpr float kTilt = 30;
 constexpr float kMouthY = 650;
 constexpr float kTumbleAfter[] = {0.1f, 0.2f, 0.3f, 0.1f};
 
@@ -62,8 +64,8 @@ constexpr float kTumbleAfter[] = {0.1f, 0.2f, 0.3f, 0.1f};
 FruitPlate::FruitPlate(Node& scene, int slot)
     : fruit(fruitOfTurn(slot)),
       slot(slot),
-      plate(scene.addSprite({.picture = kPlate, .z = kPanelZ, .scale = 1.2f})) {
-  for (int part = 0; Sprite * &piece : pieces) {
+      plate(scene.addSprite({.picture = kPlate, .z = kPanelZ, .scale = kPlateScale})) {
+  for (int part = 0; Sprite * &piece : plateFruits) {
     piece = &scene.addSprite({.picture = fmt::format("Ph2_p2_Fruits_{}_Part{}.png", fruit, ++part),
                               .z = kPanelZ,
                               .scale = fruit == kKiwi ? 0.5f : 1});
@@ -77,7 +79,7 @@ void FruitPlate::lift() const { plate.setPicture("Plate-On-Panel_shdw.png"); }
 
 void FruitPlate::carryTo(Vec2 at) const {
   plate.setZ(kCarriedZ);
-  for (Sprite* piece : pieces) piece->setZ(kCarriedZ + 1);
+  for (Sprite* piece : plateFruits) piece->setZ(kCarriedZ + 1);
   arrange(at, kSlots[slot].carried);
 }
 
@@ -91,19 +93,20 @@ Vec2 FruitPlate::tip(int jarZ) {
   plateUsed = true;
   arrange(way.tippingPoint, kSpread);
   plate.setZ(jarZ - 2);
-  plate.run(sequence(delay(0.1f), rotateTo(0.5f, 30)));
+  plate.run(sequence(delay(0.1f), rotateTo(0.5f, kTilt)));
   plate.run(sequence(delay(1.7f), scaleTo(0.1f, 0)));
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    pieces[i]->setZ(jarZ - 1);
-    pieces[i]->run(sequence(delay(kTumbleAfter[i]),
-                            together(moveTo(0.5f, {way.mouthX[i], kMouthY}), rotateBy(0.2f, 360)),
-                            moveTo(0.5f, way.inJar[i])));
+  for (std::size_t i = 0; i < plateFruits.size(); ++i) {
+    plateFruits[i]->setZ(jarZ - 1);
+    plateFruits[i]->run(
+        sequence(delay(kTumbleAfter[i]),
+                 together(moveTo(0.5f, {way.mouthX[i], kMouthY}), rotateBy(0.2f, 360)),
+                 moveTo(0.5f, way.inJar[i])));
   }
   return way.burst;
 }
 
 void FruitPlate::hidePieces() const {
-  for (Sprite* piece : pieces) piece->hide();
+  for (Sprite* piece : plateFruits) piece->hide();
 }
 
 const FruitPlate::Offsets& FruitPlate::builtOffsets() const {
@@ -112,7 +115,7 @@ const FruitPlate::Offsets& FruitPlate::builtOffsets() const {
 
 void FruitPlate::arrange(Vec2 at, const Offsets& offsets) const {
   plate.setPosition(at);
-  for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i]->setPosition(at + offsets[i]);
+  for (std::size_t i = 0; i < plateFruits.size(); ++i) plateFruits[i]->setPosition(at + offsets[i]);
 }
 
 }  // namespace tortelane::smoothie

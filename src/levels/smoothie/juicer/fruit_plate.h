@@ -33,7 +33,7 @@ class FruitPlate {
 
   const int slot;
   Sprite& plate;
-  std::array<Sprite*, 4> pieces{};
+  std::array<Sprite*, 4> plateFruits{};
   bool plateUsed = false;
 };
 

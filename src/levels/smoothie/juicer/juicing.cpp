@@ -20,6 +20,7 @@ constexpr JuicerMixer::Layout kMixer{
     .streamReach = 75,
     .streamRest = 0,
 };
+constexpr Scale kJarPiecesScale{0.7f, 1};
 constexpr SpriteLayout kJarFill{"Ph2_p2_Fruit_1-Fill.png", {398, 578}, 3};
 constexpr SpriteLayout kToolPanel{"Panel-Ipad.png", {512, 134}};
 
@@ -30,9 +31,12 @@ constexpr Juicing::JugPlace kJugPlaces[kFruits] = {
 };
 
 constexpr Vec2 kAboveFinger{0, 50};
+constexpr int kCarriedZ = 10;
 constexpr Vec2 kJarMouth{388, 684};
 constexpr Vec2 kSpout{390, 462};
 constexpr Vec2 kUnderSpout{385, 450};
+constexpr int kUnderSpoutBackZ = 5;
+constexpr int kUnderSpoutFrontZ = 7;
 constexpr Vec2 kJuiceBurst{391, 475};
 
 constexpr Arrow kOpenLid{{392, 634}, 180};
@@ -69,17 +73,18 @@ Juicing::Juicing(LevelSceneFrame& scene, Callback juiced)
 }
 
 void Juicing::Set_Juicer() {
-  mixer.churn.setScale({0.7f, 1});
+  Sprite& jarPieces = mixer.churn;
+  jarPieces.setScale(kJarPiecesScale);
   for (const JugPlace& place : kJugPlaces) jugs.emplace_back(scene, place);
 }
 
 void Juicing::Create_Tool_Panel() {
   addSprite(kToolPanel);
-  for (int slot = 0; slot < kFruits; ++slot) plates.emplace_back(scene, slot);
+  for (int slot = 0; slot < kFruits; ++slot) fruitPlates.emplace_back(scene, slot);
 }
 
 void Juicing::touchBegan() {
-  switch (task) {
+  switch (juicerStep) {
     case Task::OpenLid: return openLid();
     case Task::BringPlate: return pickPlate();
     case Task::CloseLid: return closeLid();
@@ -107,16 +112,16 @@ void Juicing::touchEnded() {
 
 void Juicing::openLid() {
   if (!mixer.capClosed.holds(scene.touchPoint)) return;
-  task = Task::BringPlate;
+  juicerStep = Task::BringPlate;
   audio().play("Ph2_lead open.mp3");
   mixer.openLid();
   scene.arrowHint().HideHint();
-  const auto next = std::ranges::find(plates, false, &FruitPlate::used);
-  if (next != plates.end()) scene.pointAt(next->arrow());
+  const auto next = std::ranges::find(fruitPlates, false, &FruitPlate::used);
+  if (next != fruitPlates.end()) scene.pointAt(next->arrow());
 }
 
 void Juicing::pickPlate() {
-  for (FruitPlate& plate : plates) {
+  for (FruitPlate& plate : fruitPlates) {
     if (plate.used() || !plate.holds(scene.touchPoint)) continue;
     draggedPlate = &plate;
     plate.lift();
@@ -130,7 +135,7 @@ void Juicing::carryPlate() {
   draggedPlate->carryTo(scene.touchPoint + kAboveFinger);
   if (!draggedPlate->holds(kJarMouth)) return;
 
-  task = Task::CloseLid;
+  juicerStep = Task::CloseLid;
   plateInJar = std::exchange(draggedPlate, nullptr);
   answerDrop(scene, {});
   // The lid stays up until the pieces are in.
@@ -142,7 +147,7 @@ void Juicing::carryPlate() {
 
 void Juicing::closeLid() {
   if (!mixer.capOpen.holds(scene.touchPoint) || mixer.capOpen.busy()) return;
-  task = Task::BringJug;
+  juicerStep = Task::BringJug;
   audio().play("Ph2_lead close.mp3");
   mixer.closeLid();
   scene.arrowHint().HideHint();
@@ -161,17 +166,17 @@ void Juicing::pickEmptyJug() {
 
 void Juicing::carryJug() {
   const Jug& jug = *draggedJug;
-  jug.setZ(10, 10);
+  jug.setZ(kCarriedZ, kCarriedZ);
   jug.setPosition(scene.touchPoint + kAboveFinger);
-  if (task == Task::BringJug && jug.front.holds(kSpout)) return standJug();
-  if (task == Task::TakeJug && jug.front.holds(jug.place.home)) bringJugHome();
+  if (juicerStep == Task::BringJug && jug.front.holds(kSpout)) return standJug();
+  if (juicerStep == Task::TakeJug && jug.front.holds(jug.place.home)) bringJugHome();
 }
 
 void Juicing::standJug() {
-  task = Task::WorkSwitch;
+  juicerStep = Task::WorkSwitch;
   currentJug = std::exchange(draggedJug, nullptr);
   currentJug->used = true;
-  currentJug->setZ(5, 7);
+  currentJug->setZ(kUnderSpoutBackZ, kUnderSpoutFrontZ);
   currentJug->setPosition(kUnderSpout);
   mixer.arm();
   answerDrop(scene);
@@ -190,7 +195,7 @@ void Juicing::switchOn() {
 
 void Juicing::switchOff() {
   mixer.switchOff([this] {
-    task = Task::TakeJug;
+    juicerStep = Task::TakeJug;
     scene.toolBurst(kJuiceBurst, 0.1f);
     scene.pointAt(kTakeFullJug);
   });
@@ -208,7 +213,7 @@ void Juicing::pickFullJug() {
 }
 
 void Juicing::bringJugHome() {
-  task = Task::OpenLid;
+  juicerStep = Task::OpenLid;
   std::exchange(draggedJug, nullptr)->goHome();
   answerDrop(scene);
   scene.pointAt(kOpenLidAgain);
@@ -217,12 +222,12 @@ void Juicing::bringJugHome() {
 
 void Juicing::letJugGo() {
   const Jug& jug = *std::exchange(draggedJug, nullptr);
-  if (task == Task::TakeJug) {
+  if (juicerStep == Task::TakeJug) {
     jug.setPosition(kUnderSpout);
     answerMiss(scene, kTakeFullJug);
   } else {
     jug.goHome();
-    scene.arrowHint().HideHint();
+    answerMiss(scene, kTakeEmptyJug);
   }
 }
 

@@ -58,9 +58,9 @@ class Juicing : public KitchenStep {
   JuicerMixer mixer;
   ProgressBar& jarFill;
   std::vector<Jug> jugs;
-  std::vector<FruitPlate> plates;
+  std::vector<FruitPlate> fruitPlates;
 
-  Task task = Task::OpenLid;
+  Task juicerStep = Task::OpenLid;
   FruitPlate* draggedPlate = nullptr;
   FruitPlate* plateInJar = nullptr;
   Jug* draggedJug = nullptr;

@@ -1,0 +1,33 @@
+#include "levels/jelly/carry_step.h"
+
+#include "levels/jelly/habits.h"
+
+namespace tortelane::jelly {
+
+void CarryStep::touchBegan() {
+  if (!canPick(scene.touchPoint)) return;
+  setHeld(true);
+  audio().play(kTap);
+  pick();
+}
+
+void CarryStep::touchMoved() {
+  if (!held || !follow(scene.touchPoint)) return;
+  setHeld(false);
+  drop();
+}
+
+void CarryStep::touchEnded() {
+  if (!held) return;
+  setHeld(false);
+  putBack();
+}
+
+void CarryStep::setHeld(bool inHand) {
+  held = inHand;
+  held ? scene.settingPanel.HideSettingPanel() : scene.settingPanel.ShowSettingPanel();
+  scene.hideAllHints();
+  interrupt();
+}
+
+}  // namespace tortelane::jelly

@@ -1,0 +1,56 @@
+#include "levels/jelly/finishing/unmoulding.h"
+
+#include <algorithm>
+
+namespace tortelane::jelly {
+namespace {
+
+constexpr std::string_view kMould = "Ph7_p6_Flipped-Bowl.png";
+constexpr float kRestingY = 431;
+constexpr float kLiftedY = 615;
+constexpr Vec2 kLiftFrom{472, 502};
+constexpr Vec2 kLiftTo{472, 641};
+
+}  // namespace
+
+Unmoulding::Unmoulding(LevelSceneFrame& scene, ServingTable& table, Callback bothLifted)
+    : CarryStep(scene),
+      table(table),
+      bothLifted(std::move(bothLifted)),
+      flippedMoulds{&addSprite({kMould, {433, 431}, 3}), &addSprite({kMould, {653, 432}, 3})} {
+  audio().play("Ph7_p6_TAKE OUT THE TRAY .mp3");
+  scene.after(2, [this] {
+    // The hint stands on the left mould, which a quick child has lifted by now.
+    if (flippedMoulds[0]->parked()) return;
+    this->scene.arrowHint().OneWayHintAnimation(0.5f, kLiftFrom, kLiftTo, -1, 2);
+  });
+}
+
+void Unmoulding::touchBegan() {
+  table.wobblePropAt(scene.touchPoint);
+  CarryStep::touchBegan();
+}
+
+bool Unmoulding::canPick(Vec2 finger) const {
+  return flippedMoulds[0]->holds(finger) || flippedMoulds[1]->holds(finger);
+}
+
+void Unmoulding::pick() {
+  const int side = flippedMoulds[0]->holds(scene.touchPoint) ? 0 : 1;
+  inHand = flippedMoulds[side];
+  table.jellies[side].body.show();
+}
+
+bool Unmoulding::follow(Vec2 finger) {
+  inHand->setY(finger.y);
+  return finger.y >= kLiftedY;
+}
+
+void Unmoulding::drop() {
+  inHand->park();
+  if (std::ranges::all_of(flippedMoulds, &Node::parked)) bothLifted();
+}
+
+void Unmoulding::putBack() { inHand->setY(kRestingY); }
+
+}  // namespace tortelane::jelly

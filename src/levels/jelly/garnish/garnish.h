@@ -1,0 +1,36 @@
+#pragma once
+
+#include "levels/common/garnish/page_buttons.h"
+#include "levels/jelly/garnish/shakers.h"
+#include "levels/jelly/garnish/syrups.h"
+#include "levels/jelly/garnish/toppers.h"
+
+namespace tortelane::jelly {
+
+/// The panel with its three pages. The jellies are done with syrup on one of them, sprinkles on one
+/// of them, and a fruit on each.
+class Garnish : public KitchenStep {
+ public:
+  Garnish(LevelSceneFrame& scene, ServingTable& table, Callback garnished);
+
+  void touchBegan() override;
+  void touchMoved() override { page->touchMoved(); }
+  void touchEnded() override { page->touchEnded(); }
+  void update(float seconds) override;
+
+ private:
+  void NavCall(MenuItem& button);
+  void turnForwards();
+  void turnBack();
+  void turnTo(GarnishPage& next, float toolScale);
+
+  ServingTable& table;
+  const Callback garnished;
+  const PageButtons buttons;
+  Syrups syrups;
+  Shakers shakers;
+  Toppers toppers;
+  GarnishPage* page = &syrups;
+};
+
+}  // namespace tortelane::jelly

@@ -1,0 +1,33 @@
+#include "levels/sandwich/board_scene.h"
+
+#include "levels/common/choice_popup.h"
+#include "levels/sandwich/bread_board.h"
+#include "levels/sandwich/kitchen_scene.h"
+
+namespace tortelane {
+namespace {
+
+constexpr ChoicePopup::Layout kPopup{
+    .text = "Select Any Bread.", .fontSize = 80, .answersOnce = true};
+
+}  // namespace
+
+SweetSandwichView::SweetSandwichView() : LevelSceneFrame({.hintsZ = 50}) {
+  announceScreen("tortelane : SweetSandwichView");
+  auto& board =
+      beginStep<sandwich::BreadBoard>([this] { partSwitch.in(2, [this] { LevelComplted(); }); });
+  ChoicePopup::PopupCreate(*this, kPopup, [&board] { board.askForBread(); });
+  audio().play("ph6_LET'S PREPARE SWEET SANDWICH.mp3");
+  fitWideScreen(*this);
+}
+
+void SweetSandwichView::LevelComplted() {
+  phaseBurst(0);
+  goToNextPart(5);
+}
+
+void SweetSandwichView::goToNextPart(float wait) {
+  partSwitch.toScene(wait, Phase_6_Sweet_Sandwitch::createScene);
+}
+
+}  // namespace tortelane
