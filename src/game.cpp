@@ -10,6 +10,7 @@
 #include "levels/fruit_candy/fruit_candy_scene.h"
 #include "levels/ice_cream/ice_cream_scene.h"
 #include "levels/jelly/juicer/juicer_scene.h"
+#include "levels/pancake/batter/batter_scene.h"
 #include "levels/roll_cake/fruit_chooser_scene.h"
 #include "levels/roll_cake/roll_cake_scene.h"
 #include "levels/sandwich/board_scene.h"
@@ -38,7 +39,7 @@ constexpr Routes kRoutes{
             SweetSandwichView::createScene,
             Phase_5_Roll_Cake_View::createScene,
             IcecreamView::scene,
-            nullptr,  // 9: pancake
+            PanCakes_View::scene,
             WriteAReview::createScene,
         },
     .rollCakeKitchen = Phase_5_Roll_Cake_View1::createScene,

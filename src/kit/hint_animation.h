@@ -16,6 +16,7 @@ enum ArrowBobDirection : int {
   BobUpRight,
   BobDownRight,
   BobUpLeft,
+  BobNone,
 };
 
 /// Where the bobbing arrow stands. Unrotated, it points down.

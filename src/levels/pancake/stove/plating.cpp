@@ -1,0 +1,110 @@
+#include "levels/pancake/stove/plating.h"
+
+namespace tortelane::pancake {
+namespace {
+
+constexpr SpriteLayout kRestingFlipper{"cake_Flipper.png", {259, 184}, 1};
+constexpr Arrow kAtRestingFlipper{{252, 262}};
+constexpr Arrow kAtPlate{{702, 717}};
+
+constexpr Vec2 kFollowOffset{-90, 10};
+constexpr Rect kTip{-90, 30, 30, 30};
+/// From the flipper's middle to a pancake on its blade.
+constexpr Vec2 kBlade{-120, 0};
+constexpr int kCarriedZ = 30;
+constexpr Rect kPlateTarget = Plating::kPlate + Rect{-20, -20, 40, 40};
+
+/// Where the flipper stops over the plate, and where its pancake comes to rest.
+constexpr Vec2 kHandOffs[] = {{876, 602}, {785, 581}, {837, 540}};
+constexpr Vec2 plateSlots[] = {{755, 623}, {656, 626}, {700, 541}};
+
+Action backToRest() { return moveTo(0.2f, kRestingFlipper.at); }
+
+}  // namespace
+
+Plating::Plating(Kitchen& kitchen, Pan& pan)
+    : DragStep(kitchen, kAtRestingFlipper),
+      pan(pan),
+      flipper(pan.flipper),
+      restingFlipper(addSprite(kRestingFlipper)) {}
+
+void Plating::begin(float hintAfter) {
+  audio().play("remove the pan cakles in the plate .mp3");
+  Step::begin(hintAfter);
+}
+
+bool Plating::canPick() const {
+  if (load) return flipper.holds(scene.touchPoint);
+  return restingFlipper.holds(scene.touchPoint) && !flipper.busy();
+}
+
+void Plating::pick() {
+  if (load) return scene.pointAt(kAtPlate);
+  for (std::size_t slot = 0; slot < Pan::kPancakes; ++slot) {
+    if (!slotTaken[slot])
+      kitchen.slotHint(slot).ShowArrowHint({pan.pancakes[slot].arrowPosition()});
+  }
+  // It may be about to reappear after the last pancake, and there is only one flipper.
+  restingFlipper.stopActions();
+  restingFlipper.hide();
+  flipper.setPosition(scene.touchPoint + kFollowOffset);
+  flipper.show();
+}
+
+void Plating::follow() {
+  flipper.setPosition(scene.touchPoint + kFollowOffset);
+  if (!load) return seekPancake();
+  carry(pan.pancakes[*load].cooked);
+  if (flipperTip().meets(kPlateTarget)) serve(*load);
+}
+
+void Plating::release() {
+  if (load) return pointAtLoadedFlipper();
+  flipper.run(sequence(backToRest(), hideSelf()));
+  restingFlipper.run(showAfter(0.2f));
+  pointHome(0);
+}
+
+Rect Plating::flipperTip() const { return flipper.position() + kTip; }
+
+void Plating::seekPancake() {
+  for (std::size_t slot = 0; slot < Pan::kPancakes; ++slot) {
+    if (!slotTaken[slot] && flipperTip().meets(pan.pancakes[slot].cooked.box())) return lift(slot);
+  }
+}
+
+void Plating::lift(std::size_t slot) {
+  letGo();
+  slotTaken.set(slot);
+  load = slot;
+  const Pan::Pancake& pancake = pan.pancakes[slot];
+  flipper.run(sequence(moveTo(0.5f, pancake.position() + Vec2{150, 0}),
+                       Pan::slideUnder(pancake, -kBlade.x),
+                       call([this] { pointAtLoadedFlipper(); })));
+}
+
+void Plating::pointAtLoadedFlipper() { scene.pointAt({flipper.position() + Vec2{0, -50}, 180}); }
+
+void Plating::carry(Sprite& pancake) {
+  // If it is still sliding under the pancake, it would pull away from the finger and lose its load.
+  flipper.stopActions();
+  flipper.setZ(kCarriedZ);
+  pancake.setZ(kCarriedZ);
+  pancake.setPosition(flipper.position() + kBlade);
+}
+
+void Plating::serve(std::size_t slot) {
+  letGo();
+  load.reset();
+  Sprite& pancake = pan.pancakes[slot].cooked;
+  kitchen.reward(pancake.position(), 1.5f);
+  flipper.run(sequence(moveTo(0.2f, kHandOffs[slot]), Pan::dip(),
+                       together(Pan::withdraw(), backToRest(), hideSelf())));
+  pancake.run(sequence(moveTo(0.2f, kHandOffs[slot] + kBlade), moveTo(0.5f, plateSlots[slot])));
+  restingFlipper.run(showAfter(1.4f));
+  scene.sayAfter(1.4f, "Pan cake put in plate.mp3", 0.65f);
+  if (slotTaken.all()) return kitchen.nextStep(1.9f);
+  pointHome(1.6f);
+}
+
+}  // namespace tortelane::pancake

@@ -1,0 +1,214 @@
+#include "levels/pancake/recipe.h"
+#include "support/scribbler.h"
+
+namespace tortelane::pancake {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kLevel = 9;
+constexpr std::string_view kTap = "tap button.mp3";
+constexpr std::string_view kReady = "WOW IT'S READY NOW .mp3";
+constexpr std::string_view kCookBar = "pancake_MAkeBar_Front.png";
+constexpr Vec2 kOnPlate[] = {{755, 623}, {656, 626}, {700, 541}};
+
+/// Pancake number `n`'s layer of that picture, as long as none has changed its z.
+Sighting nth(const Player& player, std::string_view picture, int n) {
+  std::vector<Sighting> nodes = player.nodes();
+  std::erase_if(nodes, [&](const Sighting& node) { return node.picture != picture; });
+  return nodes.at(n);
+}
+
+double lastHeard(const Player& player, std::string_view file) {
+  const auto starts = player.eventsOf(Event::Type::Sound, file);
+  return starts.empty() ? -1 : starts.back().t;
+}
+
+class Pancake : public testing::Test {
+ protected:
+  Player player;
+  const double began = openLevel(player, kLevel);
+
+  void playToSpray() {
+    makeBatter(player);
+    mix(player);
+    heatPan(player);
+  }
+  void playToFlips() {
+    playToSpray();
+    sprayOil(player);
+    for (const int slot : {0, 1, 2}) pourPancake(player, slot);
+  }
+  /// In three frames, without waiting for anything.
+  void rush(const Errand& errand) {
+    player.press(errand.tool);
+    whiskTo(player, errand.to);
+    player.lift();
+  }
+};
+
+TEST_F(Pancake, IsCookedFromTheMapToTheWheelOnTime) {
+  cook(player);
+  snapshot(player, "pancake-5-ready");
+  expectWheelThenNextMarker(player, kLevel);
+
+  const auto heard = [this](std::string_view file) { return lastHeard(player, file); };
+  const auto opened = [this](std::string_view scene) {
+    return player.eventsOf(Event::Type::Scene, scene).at(0).t;
+  };
+  auto bursts = player.eventsOf(Event::Type::Sound, "PARTICLE 1.mp3");
+  std::erase_if(bursts, [this](const Event& burst) { return burst.t < began; });
+  ASSERT_GE(bursts.size(), 7u + 5) << "one for every tool of the first two scenes";
+  const std::tuple<std::string_view, double, double> timetable[] = {
+      {"opening line", heard("1 let's make a cake today.mp3"), began + 1},
+      {"milk burst", bursts[0].t, heard("milk pour.mp3") + 1},
+      {"mixing scene", opened("cake_view_part2"), bursts[6].t + 3},
+      {"egg", heard("egg splat.mp3"), heard("egg crack.mp3") + 0.7},
+      {"pour burst", bursts[10].t, heard("Mixture pour in Bowl.mp3") + 2.84},
+      {"stove scene", opened("cake_inside"), heard("mixer run_pancake.mp3") + 6.5},
+      {"jam scene", opened("PanCake_Subview4"), heard("Pan cake put in plate.mp3") + 3.5},
+      {"ready", heard(kReady), heard("Jam spread.mp3") + 1.2},
+      {"stars", heard("ViewCmplt_StarParticle.mp3"), heard(kReady) + 1},
+      {"wheel", heard("Tool Entry.mp3"), heard(kReady) + 5},
+  };
+  for (const auto& [what, time, due] : timetable) EXPECT_NEAR(time, due, kMoment) << what;
+  EXPECT_EQ(player.timesHeard("liquid drop.mp3"), 3);
+  EXPECT_EQ(player.timesHeard("remove the pan cakles in the plate .mp3"), 1);
+  EXPECT_EQ(player.timesHeard(kReady), 1);
+  EXPECT_EQ(player.eventsOf(Event::Type::Music, "LEVEL  MUSIC.mp3").size(), 2u);
+}
+
+TEST(PancakeOrders, AnyOrderAtAnyFrameRate) {
+  using Order = std::array<int, 3>;
+  for (const auto& [fps, order] : {std::pair{30, Order{2, 0, 1}}, {120, Order{1, 2, 0}}}) {
+    SCOPED_TRACE(fps);
+    Player player({.fps = fps});
+    openLevel(player, kLevel);
+    makeBatter(player);
+    mix(player);
+    heatPan(player);
+    sprayOil(player);
+    for (const int slot : order) {
+      EXPECT_EQ(nth(player, "PanCake_make_1.png", slot).opacity, 0);
+      pourPancake(player, slot);
+      EXPECT_GT(nth(player, "PanCake_make_1.png", slot).opacity, 0);
+    }
+    flipPancakes(player);
+    for (const int slot : order) {
+      platePancake(player, slot);
+      player.wait(0.4);
+      EXPECT_THAT(player.where("PanCake_make_1.png"), IsAt(kOnPlate[slot]));
+    }
+    awaitJam(player);
+    EXPECT_THAT(player.loopsPlaying(), IsEmpty());
+    for (const int pancake : order) {
+      EXPECT_EQ(nth(player, "pancake_Sauce.png", pancake).opacity, 0);
+      spreadJam(player, pancake);
+      EXPECT_EQ(nth(player, "pancake_Sauce.png", pancake).opacity, 255);
+    }
+    expectWheelThenNextMarker(player, kLevel);
+  }
+}
+
+TEST_F(Pancake, AToolWaitsItsTurnAndJumpsHomeAfterAMiss) {
+  player.wait(1);
+  player.carry(kCocoa.tool, kCocoa.to);
+  EXPECT_EQ(player.timesHeard(kTap), 0);
+
+  for (int miss = 0; miss < 20; ++miss) {
+    player.press(kMilk.tool);
+    player.slideTo({420, 400});
+    EXPECT_TRUE(seesArrowAt(player, {171, 318}));
+    EXPECT_FALSE(player.sees(kHomeButton));
+    player.lift();
+    EXPECT_THAT(player.where(kMilk.tool), IsAt({349, 317}));
+    player.wait(0.2);
+    EXPECT_TRUE(seesArrowAt(player, {322, 465}));
+    EXPECT_TRUE(player.sees(kHomeButton));
+  }
+  const auto prompts = player.eventsOf(Event::Type::Sound, "2 pour some milk.mp3");
+  ASSERT_GT(prompts.size(), 1u);
+  for (std::size_t i = 1; i < prompts.size(); ++i) EXPECT_GT(prompts[i].t - prompts[i - 1].t, 1.15);
+}
+
+TEST_F(Pancake, LateArrowsDoNotLeadAQuickChildAstray) {
+  rush(kMilk);
+  rush(kVinegar);
+  player.wait(2.5);
+  EXPECT_TRUE(seesArrowAt(player, {922, 477})) << "at the cocoa, not back at the vinegar";
+  player.tap(kCocoa.tool);
+  player.wait(1);
+  EXPECT_TRUE(seesArrowAt(player, {922, 477})) << "at the cocoa, not on at the bowl";
+}
+
+TEST_F(Pancake, OilCountsSixtyMovesOverThePanInAnyNumberOfStrokes) {
+  playToSpray();
+  const auto stroke = [this](Vec2 at, int moves) {
+    player.press(kSprayCan);
+    for (int i = 0; i < moves; ++i) whiskTo(player, at + Vec2{static_cast<float>(i % 2), 0});
+    player.lift();
+    player.wait(0.5);
+  };
+  player.waitForPicture(kBobbingArrow);
+  stroke({700, 440}, 70);
+  stroke(kSprayingPoint, 59);
+  EXPECT_TRUE(seesArrowAt(player, {890, 298}));
+  stroke(kSprayingPoint, 1);
+  EXPECT_TRUE(seesArrowAt(player, {857, 590}));
+  EXPECT_EQ(player.timesHeard("spray.mp3"), 2);
+
+  EXPECT_THAT(player.loopsPlaying(), ElementsAre("Gas stove sound.mp3"));
+  expectHomeLeavesQuietly(player);
+}
+
+TEST_F(Pancake, NothingFlipsWhileTheThirdCooksAndThenOnlyInTurn) {
+  playToFlips();
+  const int taps = player.timesHeard(kTap);
+  const double cooking = player.waitForPicture(kCookBar);
+  while (player.now() < cooking + 2.4) {
+    for (const Vec2 pancake : kInPan) player.tap(pancake);
+    player.tap(kLadle);
+    EXPECT_NEAR(*player.find(kCookBar)->percent, (player.now() - cooking) * 40, 2);
+  }
+  player.waitForPicture(kBobbingArrow);
+  player.tap(kInPan[1]);
+  EXPECT_EQ(player.timesHeard(kTap), taps);
+
+  player.tap(kInPan[0]);
+  player.wait(2.15);
+  player.tap(kInPan[1]);
+  player.wait(2.1 + 2);
+  EXPECT_TRUE(player.sees(kCookBar)) << "the first pancake's end does not take the second's bar";
+}
+
+TEST_F(Pancake, AHurriedFlipperKeepsItsPancakeAndStaysOneFlipper) {
+  playToFlips();
+  flipPancakes(player);
+  player.waitForPicture(kBobbingArrow);
+  player.press(kRestingFlipper);
+  slideFlipperUnder(player, 0);
+  player.lift();
+  player.carry(kFlipper, {700, 300});
+  player.wait(2);
+  EXPECT_THAT(player.where(kFlipper), IsAt({610, 310}));
+  EXPECT_THAT(player.where("PanCake_make_1.png"), IsAt({490, 310}));
+  EXPECT_TRUE(seesArrowAt(player, {610, 260}));
+
+  rush({kFlipper, kOverPlate});
+  player.wait(1.25);
+  player.press({259, 184});
+  player.wait(1);
+  EXPECT_TRUE(player.sees(kFlipper));
+  EXPECT_FALSE(player.sees(kRestingFlipper));
+}
+
+TEST(PancakeScribbler, FinishesAndCanAlwaysGoHome) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
+    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace tortelane::pancake
