@@ -95,13 +95,15 @@ class LevelSceneFrame : public Screen {
 
   KitchenStep* currentStep = nullptr;
   Sprite* doneButton = nullptr;
+  /// The dining path has begun, and the button takes no second press.
+  bool donePressed = false;
 
  private:
   void pressDoneButton();
 
   std::vector<HintAnimation*> hints;
   std::vector<std::unique_ptr<KitchenStep>> steps;
-  Callback donePressed;
+  Callback onDone;
 };
 
 }  // namespace tortelane
