@@ -16,6 +16,9 @@ SweetSandwichView::SweetSandwichView() : LevelSceneFrame({.hintsZ = 50}) {
   announceScreen("tortelane : SweetSandwichView");
   auto& board =
       beginStep<sandwich::BreadBoard>([this] { partSwitch.in(2, [this] { LevelComplted(); }); });
+  // Of equal z, so they must come again to be drawn over the board's own arrow.
+  particleSetup.reparent(*this, particleSetup.z());
+  settingPanel.reparent(*this, settingPanel.z());
   ChoicePopup::PopupCreate(*this, kPopup, [&board] { board.askForBread(); });
   audio().play("ph6_LET'S PREPARE SWEET SANDWICH.mp3");
   fitWideScreen(*this);

@@ -7,27 +7,36 @@ namespace tortelane::sandwich {
 namespace {
 
 constexpr Vec2 kStanding{0.5f, 0};
+/// How the carton and the bag are held.
+constexpr Vec2 kGrip{0.2f, 0};
+constexpr float kTilt = -40;
 constexpr int kPanelZ = 10;
 constexpr SpriteLayout kMixInPlate{"Plate-On-Panel.png", {513, 120}, 9, kStanding, 0};
 constexpr SpriteLayout kMilkStream{
     .picture = "Ph6_2_Milk_Ani_1.png", .at = {389, 563}, .z = 3, .visible = false};
 
+using Kind = MixIns::Kind;
+
 struct Slot {
+  Kind kind;
   Vec2 home;
   std::string_view prompt;
 };
 
 constexpr Slot kSlots[] = {
-    {{137, 120}, "ph6_ADD SOME MILK TO IT .mp3"},
-    {{325, 120}, "ADD SOME SUGAR .mp3"},
-    {{513, 120}, "ph6_PUT SOME CHOCOLATE PIECES .mp3"},
-    {{701, 120}, "ph6_PUT SOME ICE PIECES .mp3"},
-    {{919, 120}, "ph6_PUT SOME COOKIES .mp3"},
+    {Kind::Milk, {137, 120}, "ph6_ADD SOME MILK TO IT .mp3"},
+    {Kind::Sugar, {325, 120}, "ADD SOME SUGAR .mp3"},
+    {Kind::Pieces, {513, 120}, "ph6_PUT SOME CHOCOLATE PIECES .mp3"},
+    {Kind::Pieces, {701, 120}, "ph6_PUT SOME ICE PIECES .mp3"},
+    {Kind::Pieces, {919, 120}, "ph6_PUT SOME COOKIES .mp3"},
 };
 
 constexpr Arrow kPourHere{{203, 662}, 311, BobUpLeft};
 constexpr Arrow kDropHere{{405, 671}, 311, BobUpLeft};
 
+/// The carton's and the bag's boxes reach the jar from the panel itself, where a mere tap would
+/// pour.
+constexpr float kOffPanel = 300;
 constexpr Vec2 kMilkPours{186, 471};
 constexpr Vec2 kSugarPours{95, 555};
 constexpr Vec2 kSugarGrains[] = {{382, 668}, {391, 660}, {400, 645}, {409, 628}, {418, 619},
@@ -53,13 +62,13 @@ MixIns::MixIns(LevelSceneFrame& scene, JamJuicer& juicer)
     icons.push_back(&add("Ph6_p2_Items_OnPanel_{}.png", number));
 
   for (int number = 1; number <= std::ssize(kSlots); ++number) {
-    const Kind kind = number == 1 ? Kind::Milk : number == 2 ? Kind::Sugar : Kind::Pieces;
+    const Slot& slot = kSlots[number - 1];
     Sprite& inHand = add("Ph6_p2_Items_OnUse_{}.png", number);
-    if (kind != Kind::Pieces) {
-      inHand.setAnchor({0.2f, 0});
-      inHand.setRotation(-40);
+    if (slot.kind != Kind::Pieces) {
+      inHand.setAnchor(kGrip);
+      inHand.setRotation(kTilt);
     }
-    mixIns.push_back({kind, kSlots[number - 1].prompt, *icons[number - 1], inHand});
+    mixIns.push_back({slot.kind, slot.prompt, *icons[number - 1], inHand});
   }
 }
 
@@ -87,12 +96,16 @@ bool MixIns::pick() {
 
 bool MixIns::follow() {
   if (!held) return false;
-  Sprite& inHand = held->inHand;
-  inHand.setPosition(scene.touchPoint);
-  const bool atJar = held->kind == Kind::Pieces ? inHand.box().meets(juicer.capClosed.box())
-                                                : inHand.holds(JamJuicer::kPourPoint);
-  if (atJar) ActionOnOtherPanel(*std::exchange(held, nullptr));
-  return atJar;
+  held->inHand.setPosition(scene.touchPoint);
+  if (!atJar(*held)) return false;
+  ActionOnOtherPanel(*std::exchange(held, nullptr));
+  return true;
+}
+
+bool MixIns::atJar(const MixIn& mixIn) const {
+  const Sprite& inHand = mixIn.inHand;
+  if (mixIn.kind == Kind::Pieces) return inHand.box().meets(juicer.capClosed.box());
+  return inHand.y() > kOffPanel && inHand.holds(JamJuicer::kPourPoint);
 }
 
 bool MixIns::putBack() {

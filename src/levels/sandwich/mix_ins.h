@@ -10,6 +10,8 @@ namespace tortelane::sandwich {
 /// child's hand, and what each does in the jar.
 class MixIns {
  public:
+  enum class Kind { Milk, Sugar, Pieces };
+
   MixIns(LevelSceneFrame& scene, JamJuicer& juicer);
 
   void growIn(float wait) const { scaleAll(wait, 1); }
@@ -22,13 +24,10 @@ class MixIns {
   /// Sends the one in the hand back to the panel. True if there was one.
   bool putBack();
 
-  bool holding() const { return held != nullptr; }
   /// The pieces in the jar are ground away.
   void blend() const;
 
  private:
-  enum class Kind { Milk, Sugar, Pieces };
-
   struct MixIn {
     Kind kind;
     std::string_view prompt;
@@ -38,6 +37,7 @@ class MixIns {
   };
 
   void scaleAll(float wait, float scale) const;
+  bool atJar(const MixIn& mixIn) const;
   void ActionOnOtherPanel(const MixIn& mixIn);
   void pourMilk(const MixIn& milk) const;
   void pourSugar(const MixIn& sugar) const;

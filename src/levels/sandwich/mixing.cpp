@@ -49,7 +49,7 @@ void Mixing::touchBegan() {
   if (juicer.switchPressed()) return juicer.mixerRunning() ? switchOff() : switchOn();
   if (!toolPanel.holds(scene.touchPoint)) return;
   if (panelPage == Page::Plates) pickPlate();
-  if (panelPage == Page::MixIns && mixIns.pick()) openLid();
+  if (panelPage == Page::MixIns) pickMixIn();
 }
 
 void Mixing::touchMoved() {
@@ -117,6 +117,13 @@ void Mixing::putPlateBack() {
   scene.pointAt(kTakePlate);
 }
 
+void Mixing::pickMixIn() {
+  if (!mixIns.pick()) return;
+  // The arrow over the milk may be still to come.
+  scene.stopActions();
+  openLid();
+}
+
 void Mixing::lockMixIns() {
   panelPage = Page::Locked;
   // No touch will ever reach this page again, so nothing may stay in her hand.
@@ -128,7 +135,7 @@ void Mixing::lockMixIns() {
 }
 
 void Mixing::armSwitch() {
-  TapSound();
+  Bg_ObjectSound();
   ExitToolPanel(0.2f);
   mixIns.shrinkAway(0.2f);
   juicer.arm();

@@ -24,12 +24,14 @@ class Mixing : public KitchenStep {
   void Start_Vocal();
   void EnterToolPanel(float wait, std::string_view prompt);
   void ExitToolPanel(float wait);
+  static void Bg_ObjectSound() { TapSound(); }
   void openLid();
   void closeLid();
 
   void pickPlate();
   void pourPlate();
   void putPlateBack();
+  void pickMixIn();
   void lockMixIns();
   void armSwitch();
   void switchOn();

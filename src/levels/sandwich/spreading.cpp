@@ -15,6 +15,12 @@ constexpr Vec2 kBowl{929, 379};
 constexpr SpriteLayout kBowlShadow{"Ph6_p4_Bowl_Shadow.png", {936, 381}};
 constexpr SpriteLayout kSpoonInBowl{"Ph6_p4_Spoon-in-Bowl.png", {856, 456}};
 constexpr SpriteLayout kSpoonInHand{"Ph6_p4_Spoon-On-hand.png", kParked, 0, {0.1f, 0.9f}};
+/// From the point one spoon's height below the finger.
+constexpr Vec2 kTipOffset{108, -36};
+
+constexpr SpriteLayout dollop(std::string_view jam) {
+  return {.picture = jam, .at = {128, 18}, .scale = {0.23f, 0.3f}, .rotation = 28};
+}
 
 /// About a slice's centre.
 constexpr Rect kSpreadZone{-100, -70, 200, 100};
@@ -30,10 +36,9 @@ Spreading::Spreading(LevelSceneFrame& scene, const Makings& makings, Callback sp
       spread(std::move(spread)),
       spoonInBowl(layTable(makings)),
       spoonInHand(addSprite(kSpoonInHand)) {
-  spoonInHand.addSprite(
-      {.picture = makings.jam(), .at = {128, 18}, .scale = {0.23f, 0.3f}, .rotation = 28});
+  spoonInHand.addSprite(dollop(makings.jam()));
   dropSlice(kOnTray);
-  scene.pointAt(kTakeSpoon, 2);
+  pointAtSpoonLater();
   if (!scene.praise.voiceFree) return;
   scene.sayAfter(0.5f, "ph6_APPLY THE MIXTURE ON A BREAD SLICES .mp3", 3);
   scene.praise.keepQuiet(3.5f);
@@ -84,8 +89,14 @@ void Spreading::touchEnded() {
   scene.pointAt(kTakeSpoon);
 }
 
+void Spreading::pointAtSpoonLater() {
+  scene.after(2, [this] {
+    if (!spoonHeld) scene.pointAt(kTakeSpoon);
+  });
+}
+
 Vec2 Spreading::spoonTip() const {
-  return spoonInHand.position() + Vec2{108, -(spoonInHand.height() + 36)};
+  return spoonInHand.position() - Vec2{0, spoonInHand.height()} + kTipOffset;
 }
 
 void Spreading::dropSlice(Vec2 to) {
@@ -99,7 +110,7 @@ void Spreading::finishSlice() {
   const Vec2 below = slices[spreadSlice++]->position();
   dropSlice(below + Vec2{0, kSliceThickness});
   scene.praise.appritiationSound();
-  finished() ? spread() : scene.pointAt(kTakeSpoon, 2);
+  finished() ? spread() : pointAtSpoonLater();
 }
 
 void Spreading::putSpoonBack() {

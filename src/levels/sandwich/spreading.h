@@ -22,6 +22,7 @@ class Spreading : public KitchenStep {
   /// Returns the spoon in the bowl, which comes last.
   Sprite& layTable(const Makings& makings);
   bool finished() const { return spreadSlice == creams.size(); }
+  void pointAtSpoonLater();
   Vec2 spoonTip() const;
   void dropSlice(Vec2 to);
   void finishSlice();

@@ -103,19 +103,18 @@ inline void fry(Player& player) {
   snapshot(player, "sandwich-3-b-frying");
 }
 
-/// Where the finger must be for the spoon's bowl to be on the first slice or the second.
-constexpr Vec2 kSpreadingGrip{403, 560};
-
+/// With the finger on the middle of each slice's face, as a child does it.
 inline void spread(Player& player) {
   for (int slice = 1; slice <= 2; ++slice) {
+    const Vec2 face{511, slice == 1 ? 440.f : 487.f};
     awaitArrowAt(player, {928, 501});
     snapshot(player, fmt::format("sandwich-4-{}-a-slice", slice));
     player.press(kSpoon);
-    player.slideTo(kSpreadingGrip);
-    player.rub(kSpreadingGrip, 0.2);
+    player.slideTo(face);
+    player.rub(face, 0.2);
     snapshot(player, fmt::format("sandwich-4-{}-b-spreading", slice));
     player.waitUntil("the spoon to go back", [&] {
-      player.rub(kSpreadingGrip, 0.05);
+      player.rub(face, 0.05);
       return player.sees(kSpoon);
     });
     player.lift();

@@ -151,6 +151,39 @@ TEST_F(Sandwich, AMixInStillInTheHandGoesBackWhenThePanelLocks) {
   expectHomeLeavesQuietly(player);
 }
 
+TEST_F(Sandwich, AShakyTapOnTheMilkOrTheSugarPoursNothing) {
+  playToMixIns();
+  for (const Vec2 top : {Vec2{137, 265}, Vec2{325, 265}}) {
+    player.scribble(top, top, 1.2, 5);
+    player.wait(0.5);
+  }
+  EXPECT_EQ(player.timesHeard("Ph2_lead open.mp3"), 3) << "for the fruit, and for each of the two";
+  EXPECT_EQ(player.timesHeard("ph6_milk pour in jar.mp3"), 0);
+  EXPECT_EQ(player.timesHeard("ph1_new_Sugar falling.mp3"), 0);
+}
+
+TEST_F(Sandwich, AQuickPickKeepsItsArrow) {
+  sliceBread(player, 1);
+  player.waitForScene(kKitchen);
+  player.wait(1.5);
+  player.carry(Vec2{137, 147}, kOverJar);
+  player.waitForPicture("Ph6_p2_Items_OnPanel_4.png");
+  player.wait(0.3);
+  pickMixIn(player, Ice);
+  player.wait(1);
+  EXPECT_TRUE(seesArrowAt(player, {405, 671}));
+  player.slideTo(kOverJar);
+  player.lift();
+
+  runMixer(player);
+  fry(player);
+  player.waitForPicture(kSpoon);
+  player.wait(1.9);
+  player.press(kSpoon);
+  player.wait(1);
+  EXPECT_TRUE(seesArrowAt(player, {516, 549}));
+}
+
 TEST_F(Sandwich, TheStreamGrowsDownwardsAndTheJugFillsUpwards) {
   sliceBread(player, 1);
   addFruit(player, 4);
@@ -257,6 +290,7 @@ TEST_F(Sandwich, SprinklesMayComeFirstAndNothingInTheFinaleCancelsTheWheel) {
   turnPage(player, "Setting_prev.png");
   pourSyrup(player, 4);
   ASSERT_EQ(player.timesHeard(kReady), 1);
+  EXPECT_EQ(player.find("Ph6_p5_Cream_4.png")->opacity, 255) << "the last drop soaks in fully";
   player.waitUntil("the gate to open", [&] { return player.now() > heard(kReady) + 2.1; });
   player.tap("Setting_next.png");
   player.tap("Ph3_p4_Syrup_On-panel_1.png");
