@@ -57,8 +57,8 @@ void LevelSceneFrame::tapSound() const {
   audio().play("tap button.mp3");
 }
 
-void LevelSceneFrame::fun_scal_in_out(Node& tool) {
-  tool.run(forever(sequence(delay(0.5f), scaleThrough(0.3f, {0.94f, 1}))));
+void LevelSceneFrame::fun_scal_in_out(Node& tool, float pause) {
+  tool.run(forever(sequence(delay(pause), scaleThrough(0.3f, {0.94f, 1}))));
 }
 
 void LevelSceneFrame::Rotate_Sprite(Node& prop, float wait) {
