@@ -26,7 +26,6 @@ using Seconds = std::chrono::duration<double>;
 
 /// A stall longer than this, such as a laptop's sleep, is not played.
 constexpr double kLongestFrame = 0.1;
-constexpr int kLoaderThreads = 4;
 
 /// Takes over a path that SDL allocated.
 std::string adoptPath(char* path) {
@@ -100,7 +99,7 @@ void play(Engine::Settings settings, bool fullscreen) {
   if (settings.storeFolder.empty())
     settings.storeFolder = adoptPath(SDL_GetPrefPath("", "tortelane"));
 
-  SdlVideo video(window.makeRenderer(), kLoaderThreads);
+  SdlVideo video(window.makeRenderer(), SdlVideo::kLoaderThreads);
   const std::unique_ptr<Speaker> speaker = openSpeaker();
   NoJava java;
   SdlBrowser browser;

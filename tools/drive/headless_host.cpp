@@ -30,7 +30,8 @@ std::string HeadlessHost::builtPack() { return TORTELANE_PACK; }
 
 HeadlessHost::HeadlessHost(const Options& options)
     : fps_(options.fps),
-      engine_({*video_, speaker_, java_, browser_, recorder_},
+      engine_({options.video ? *options.video : *video_,
+               options.speaker ? *options.speaker : speaker_, java_, browser_, recorder_},
               {options.assets.empty() ? builtPack() : options.assets,
                options.store.empty() ? scratch_.path() : options.store, options.seed}) {}
 

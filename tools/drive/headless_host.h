@@ -52,6 +52,9 @@ class HeadlessHost {
     std::string store;
     std::uint64_t seed = 1;
     int fps = 60;
+    /// For measuring with real devices, in place of the headless ones.
+    Video* video = nullptr;
+    Speaker* speaker = nullptr;
   };
 
   static std::string builtPack();

@@ -132,6 +132,11 @@ std::vector<std::string> Player::loopsPlaying() const {
   return playing;
 }
 
+void Player::turnOverNewLeaf() {
+  forgetEvents();
+  soundsFound_.clear();
+}
+
 Vec2 Player::toWindow(Vec2 scenePoint) const {
   return engine().scene()->layer().toWindow()(scenePoint);
 }

@@ -69,6 +69,9 @@ class Player : public HeadlessHost {
   /// The looping effects that are neither stopped nor paused.
   std::vector<std::string> loopsPlaying() const;
 
+  /// Forgets all events so far, so that the next level is heard afresh.
+  void turnOverNewLeaf();
+
   Vec2 toWindow(Vec2 scenePoint) const;
   Vec2 toScene(Vec2 windowPoint) const;
 

@@ -7,6 +7,7 @@ namespace tortelane {
 
 void FourPartScene::finishEarly() {
   if (currentPart != Part::Decoration) return Open_Lodding_Screen();
+  donePressed = true;
   hideAllHints();
   timers().once("openDinning", 1, [this] { openDinning(); });
 }

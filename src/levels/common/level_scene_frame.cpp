@@ -57,8 +57,8 @@ void LevelSceneFrame::tapSound() const {
   audio().play("tap button.mp3");
 }
 
-void LevelSceneFrame::fun_scal_in_out(Node& tool) {
-  tool.run(forever(sequence(delay(0.5f), scaleThrough(0.3f, {0.94f, 1}))));
+void LevelSceneFrame::fun_scal_in_out(Node& tool, float pause) {
+  tool.run(forever(sequence(delay(pause), scaleThrough(0.3f, {0.94f, 1}))));
 }
 
 void LevelSceneFrame::Rotate_Sprite(Node& prop, float wait) {
@@ -85,7 +85,7 @@ void LevelSceneFrame::Close_Part() {
 
 bool LevelSceneFrame::touchBegan() {
   if (currentStep) currentStep->touchBegan();
-  if (doneButton && doneButton->holds(touchPoint)) pressDoneButton();
+  if (doneButton && !donePressed && doneButton->holds(touchPoint)) pressDoneButton();
   return true;
 }
 
@@ -103,7 +103,7 @@ void LevelSceneFrame::update(float seconds) {
 
 void LevelSceneFrame::addDoneButton(std::string_view picture, int z, Callback pressed) {
   doneButton = &addSprite({.picture = picture, .at = kDoneButton, .z = z, .scale = 0});
-  donePressed = std::move(pressed);
+  onDone = std::move(pressed);
 }
 
 void LevelSceneFrame::pressDoneButton() {
@@ -111,7 +111,7 @@ void LevelSceneFrame::pressDoneButton() {
   doneButton->stopActions();
   FxEffects::BouncingJelly_Circle(*doneButton, 0.2f, 0);
   DisableTouch();
-  donePressed();
+  onDone();
 }
 
 }  // namespace tortelane

@@ -57,7 +57,7 @@ class LevelSceneFrame : public Screen {
   static void Tap_Sound() { TapSound(); }
 
   /// The endless pulse of the tool that is due next.
-  static void fun_scal_in_out(Node& tool);
+  static void fun_scal_in_out(Node& tool, float pause = 0.5f);
   /// The wobble of a tapped prop.
   static void Rotate_Sprite(Node& prop, float wait = 0);
   /// Slides a dropped tool home.
@@ -95,13 +95,15 @@ class LevelSceneFrame : public Screen {
 
   KitchenStep* currentStep = nullptr;
   Sprite* doneButton = nullptr;
+  /// The dining path has begun, and the button takes no second press.
+  bool donePressed = false;
 
  private:
   void pressDoneButton();
 
   std::vector<HintAnimation*> hints;
   std::vector<std::unique_ptr<KitchenStep>> steps;
-  Callback donePressed;
+  Callback onDone;
 };
 
 }  // namespace tortelane

@@ -9,7 +9,6 @@ constexpr Vec2 kServingTray{519, 418};
 constexpr std::string_view kBacks = "ph4_p2_BackPart{}.png";
 constexpr std::string_view kFronts = "ph4_p2_FrontPart{}.png";
 constexpr std::string_view kAnyIcing = "ph4_p4_Icing3.png";
-constexpr Vec2 kFoot{0.5f, 0};
 
 Vec2 aboveMiddle(const Node& cup, float height) { return cup.size().centre() + Vec2{0, height}; }
 

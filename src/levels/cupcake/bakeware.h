@@ -6,6 +6,9 @@
 
 namespace tortelane::cupcake {
 
+/// The anchor of things that stand.
+constexpr Vec2 kFoot{0.5f, 0};
+
 /// A paper case and all that goes into it and onto it. The rest are children of `back`, and cannot
 /// be seen until their step of the recipe.
 struct Cup {

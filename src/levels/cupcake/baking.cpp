@@ -18,6 +18,10 @@ constexpr ThreeLightOven::Values kOven{
     .praise = "ph4_WONDERFUL.mp3",
 };
 
+// The tray, the left cup and the right cup.
+constexpr Vec2 kInFront[] = {{505, 220}, {386, 255}, {631, 255}};
+constexpr Vec2 kInside[] = {{475, 300}, {420, 320}, {536, 320}};
+
 constexpr Arrow kOpenArrow{{647, 250}, 314.22f, BobUpLeft};
 constexpr Arrow kSwitchOnArrow{{640, 242}, 311.19f, BobUpLeft};
 constexpr Arrow kSwitchOffArrow{{640, 242}, 311, BobUpLeft};
@@ -28,9 +32,9 @@ constexpr Vec2 kSwipeTo{520, 367};
 
 Baking::Baking(LevelSceneFrame& scene, const Bakeware& bakeware, Callback baked)
     : ThreeLightOven(scene, kOven), baked(std::move(baked)), cups(bakeware.cups) {
-  load(bakeware.ovenTray, {505, 220}, {475, 300});
-  load(cups[0].back, {386, 255}, {420, 320});
-  load(cups[1].back, {631, 255}, {536, 320});
+  load(bakeware.ovenTray, kInFront[0], kInside[0]);
+  load(cups[0].back, kInFront[1], kInside[1]);
+  load(cups[1].back, kInFront[2], kInside[2]);
   scene.lockTouch(2.8f);
   scene.pointAt(kOpenArrow, 2);
 }

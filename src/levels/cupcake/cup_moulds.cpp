@@ -13,6 +13,7 @@ constexpr float kCupProbe = 30;
 
 constexpr SyringeFill::Values kSyringe{
     .startsAt = {1500, 425}, .z = 3, .startsFull = true, .markerScale = 0.65f, .leastSwipe = 80};
+constexpr Vec2 kSyringeExit{1500, 590};
 
 struct Slot {
   Rect target;
@@ -161,7 +162,7 @@ void CupMoulds::fillRightCup() {
   slots[1]->cake.run(scaleTo(0.3f, 1));
   scene.lockTouch(1);
   scene.toolBurst(kSlots[1].filledBurst, 0.3f);
-  injection.syringe.run(sequence(delay(0.5f), moveTo(0.3f, {1500, 590})));
+  injection.syringe.run(sequence(delay(0.5f), moveTo(0.3f, kSyringeExit)));
   filled();
 }
 

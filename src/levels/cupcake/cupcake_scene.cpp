@@ -1,5 +1,6 @@
 #include "levels/cupcake/cupcake_scene.h"
 
+#include "levels/common/kitchen_backdrop.h"
 #include "levels/cupcake/baking.h"
 #include "levels/cupcake/batter.h"
 #include "levels/cupcake/cup_moulds.h"
@@ -8,9 +9,6 @@
 
 namespace tortelane {
 namespace {
-
-constexpr SpriteLayout kCrock{"SV_BG_Obj_1.png", {85, 410}, 0, {0.5f, 0}};
-constexpr SpriteLayout kHerb{"SV_BG_Obj_2.png", {938, 438}, 0, {0.5f, 0}};
 
 Action timeToBake() {
   return sequence(FxSoundAction::create("ph4_TIME TO BAKE THEM .mp3", 1.46f), delay(0.3f),
@@ -22,7 +20,8 @@ Action timeToBake() {
 
 Phase_4_Cupcake_View::Phase_4_Cupcake_View()
     : FourPartScene("tortelane : Phase_4_Cupcake_View"),
-      props{&addSprite(kCrock), &addSprite(kHerb)} {
+      props{&addSprite(KitchenBackdrop::kStandingProps[0]),
+            &addSprite(KitchenBackdrop::kStandingProps[1])} {
   start();
 }
 

@@ -14,7 +14,7 @@ constexpr PagedToolPanel::Layout kPanel{
                .heldPictures = "ShadowDecoration_Fruit_OnPanel{}.png",
                .first = {196, 210},
                .spacing = 174,
-               .heldAnchor = {0.5f, 0}},
+               .heldAnchor = kFoot},
 };
 constexpr float kBetweenPresses = 1.2f;
 
@@ -61,16 +61,21 @@ Garnish::Garnish(LevelSceneFrame& scene, const Cups& cups, float wait, Callback 
 }
 
 void Garnish::NavCall(MenuItem& button) {
-  scene.arrowHint().HideHint();
+  // A press that turns no page leaves the arrow: nothing else would tell her what to take.
   if (panel.buttons.tooSoon(kBetweenPresses) || !panel.accepts(button)) return;
+  scene.arrowHint().HideHint();
   panel.turnPage(button, "tap button.mp3");
-  // The second is for a press in between, which hides the first.
+  // The second is for a tool taken and dropped in between, which hides the first.
   pointAtPage(1.1f);
   pointAtPage(2);
 }
 
 void Garnish::pointAtPage(float wait) {
-  scene.pointAt(panel.currentPage() == kShakerPage ? kTakeShaker : kTakeFruit, wait);
+  scene.after(wait, [this, page = panel.currentPage()] {
+    // A quick child may be past that already.
+    if (panel.currentPage() != page || panel.heldIndex() != 0) return;
+    scene.pointAt(page == kShakerPage ? kTakeShaker : kTakeFruit);
+  });
 }
 
 void Garnish::touchBegan() {

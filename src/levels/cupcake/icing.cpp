@@ -5,17 +5,23 @@
 namespace tortelane::cupcake {
 namespace {
 
-constexpr Vec2 kFoot{0.5f, 0};
 constexpr SpriteLayout kPanel{"Panel-Ipad.png", {512, -300}, 0, kFoot};
+constexpr Vec2 kPanelRisen{512, 0};
+constexpr float kCupsEnterFromY = -400;
+
 constexpr int kCones = 5;
 constexpr float kFirstConeX = 140;
 constexpr float kConeSpacing = 190;
+constexpr float kConeY = 107;
+constexpr float kPickZoneY = 152;
 constexpr std::string_view kPanelCones = "ph4_p4_IcingCone_Panel{}.png";
 constexpr std::string_view kHeldCones = "ph4_p4_IcingCone_{}.png";
 constexpr int kZ = 5;
+constexpr int kSqueezingZ = 10;
 
 constexpr Arrow kTakeCone{{344, 305}};
 constexpr Vec2 kConeOffset{-50, -50};
+constexpr Vec2 kSqueezeRise{0, 50};
 
 struct Side {
   Arrow arrow;
@@ -41,13 +47,13 @@ Icing::Icing(LevelSceneFrame& scene, const Cups& cups, std::function<void(float)
       iced(std::move(iced)),
       cups(cups),
       heldCone(addSprite({.picture = numbered(kHeldCones, 1), .z = kZ, .visible = false})) {
-  toolPanel.run(sequence(delay(1), moveTo(0.3f, {512, 0}), FxZorderLocal::create(3)));
+  toolPanel.run(sequence(delay(1), moveTo(0.3f, kPanelRisen), FxZorderLocal::create(3)));
   for (int number = 1; number <= kCones; ++number) addCone(number);
   // Of equal z with the cones on the panel, and carried over them.
   heldCone.reparent(scene, kZ);
   for (int side : {0, 1}) {
     Sprite& cup = cups[side].back;
-    cup.setPosition({kOnTray[side].x, -400});
+    cup.setPosition({kOnTray[side].x, kCupsEnterFromY});
     cup.setZ(kZ);
     cup.run(sequence(delay(0.3f), moveTo(0.5f, kOnTray[side])));
   }
@@ -60,9 +66,9 @@ Icing::Icing(LevelSceneFrame& scene, const Cups& cups, std::function<void(float)
 
 void Icing::addCone(int number) {
   const float x = kFirstConeX + kConeSpacing * static_cast<float>(number - 1);
-  Sprite& onPanel = addSprite({numbered(kPanelCones, number), {x, 107}, kZ, kFoot, 0});
+  Sprite& onPanel = addSprite({numbered(kPanelCones, number), {x, kConeY}, kZ, kFoot, 0});
   onPanel.run(sequence(delay(1.3f), scaleTo(0.3f, 1)));
-  Sprite& pickZone = addSprite({numbered(kPanelCones, 1), {x, 152}, kZ, kFoot, 0.5f});
+  Sprite& pickZone = addSprite({numbered(kPanelCones, 1), {x, kPickZoneY}, kZ, kFoot, 0.5f});
   pickZone.hide();
   cones.push_back({onPanel, pickZone, number});
 }
@@ -129,8 +135,8 @@ void Icing::ice(int side) {
   cup.icingFill.run(progressFromTo(1.5f, 0, 100));
   scene.run(repeat(2, FxSoundAction::create("ph4_Cream put.mp3", 0.7f)));
 
-  heldCone.setZ(10);
-  heldCone.run(sequence(moveTo(0.2f, kSides[side].squeezeAt), moveBy(1.4f, {0, 50}),
+  heldCone.setZ(kSqueezingZ);
+  heldCone.run(sequence(moveTo(0.2f, kSides[side].squeezeAt), moveBy(1.4f, kSqueezeRise),
                         moveTo(0.2f, cone.pickZone.position()), hideSelf()));
   cone.onPanel.run(sequence(delay(2), showSelf()));
   Icing_Cone_Action(kSides[side].seconds);

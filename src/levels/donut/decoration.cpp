@@ -1,5 +1,7 @@
 #include "levels/donut/decoration.h"
 
+#include <utility>
+
 namespace tortelane::donut {
 namespace {
 
@@ -8,6 +10,8 @@ constexpr auto kShakerPage = PagedToolPanel::Page::Second;
 
 constexpr SpriteLayout kPlate{"DonutPlattingplate.png", {435, 379}};
 constexpr Vec2 kDonut{430, 394};
+constexpr int kDonutHintZ = 50;
+constexpr Vec2 kServedDonut{400, 700};
 constexpr SpriteLayout kPanelBoard{"Panel-Ipad.png", {512, -300}, 0, {0.5f, 0}};
 constexpr PagedToolPanel::Layout kPanel{
     .buttonGap = 850 + kI5_Width,
@@ -47,7 +51,9 @@ Decoration::Decoration(LevelSceneFrame& scene, int fryCount, Callback decorated)
       toolPanel(addSprite(kPanelBoard)),
       panel(scene, kPanel, [this](MenuItem& button) { NavCall(button); }),
       heldSyrup(scene, panel.first.held, kPour),
-      sprinkles(scene, kFirstSprinkleCount) {
+      sprinkles(scene, kFirstSprinkleCount),
+      donutHint(&donut.add<HintAnimation>(kDonutHintZ)) {
+  donutHint->hintRing.setTint(kRed);
   scene.pointAt(kTakeSyrup, 3);
   donut.run(sequence(delay(1.2f), scaleTo(0.35f, 1)));
   toolPanel.run(sequence(delay(0.1f), moveTo(0.3f, {512, 0})));
@@ -94,7 +100,7 @@ void Decoration::touchMoved() {
 void Decoration::touchEnded() {
   if (panel.heldIndex() == 0) return;
   scene.settingPanel.ShowSettingPanel();
-  scene.hideAllHints();
+  hideHints();
   panel.putBack();
   if (panel.currentPage() == kSyrupPage) {
     if (!syrupCoat.begun()) scene.pointAt(kTakeSyrup);
@@ -107,7 +113,7 @@ void Decoration::pour() {
   heldSyrup.bottle.setPosition(scene.touchPoint);
   if (!heldSyrup.overFood()) return heldSyrup.straighten();
   if (!heldSyrup.pour()) return;
-  scene.hideAllHints();
+  hideHints();
   scene.toolBurst(kDropBurst, 0.2f);
 }
 
@@ -116,11 +122,16 @@ void Decoration::shake() {
   heldShaker.setPosition(scene.touchPoint + kShakerOffset);
   if (!PillSprinkle::zoneAbove(donut).holds(heldShaker.position()) || !sprinkles.due()) return;
 
-  scene.hideAllHints();
+  hideHints();
   sprinkles.scatter(panel.heldIndex(), scene, 1, kSprinkleArea);
   if (decorationDone || sprinkles.sprinkleCount() < kEnoughSprinkles) return;
   decorationDone = true;
   if (!syrupDone) panel.beckonFrom(kShakerPage);
+}
+
+void Decoration::hideHints() const {
+  scene.hideAllHints();
+  donutHint->HideHint();
 }
 
 void Decoration::update(float) {
@@ -136,6 +147,9 @@ void Decoration::Close_Part() {
   for (Sprite* drop : heldSyrup.syrupDrops) stopAndPark(*drop);
 }
 
-void Decoration::serve() { donut.setPosition({400, 700}); }
+void Decoration::serve() {
+  std::exchange(donutHint, nullptr)->remove();
+  donut.setPosition(kServedDonut);
+}
 
 }  // namespace tortelane::donut

@@ -26,6 +26,7 @@ class Decoration : public KitchenStep {
   void NavCall(MenuItem& button);
   void pour();
   void shake();
+  void hideHints() const;
 
   const Callback decorated;
 
@@ -35,6 +36,8 @@ class Decoration : public KitchenStep {
   PagedToolPanel panel;
   SyrupBottle heldSyrup;
   PillSprinkle sprinkles;
+  /// A hint layer on the donut itself, on which nothing is shown. Null once the donut is served.
+  HintAnimation* donutHint;
 
   bool syrupDone = false;
   bool decorationDone = false;

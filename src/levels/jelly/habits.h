@@ -21,11 +21,6 @@ inline void slideIn(Node& item, float wait, Vec2 home) {
   item.run(sequence(delay(wait), ease(backOut, moveTo(0.5f, home))));
 }
 
-/// The endless pulse that invites a tap.
-inline void pulse(Node& item, float pause) {
-  item.run(forever(sequence(delay(pause), scaleThrough(0.3f, {0.94f, 1}))));
-}
-
 inline Action showFor(float wait, float seconds) {
   return sequence(delay(wait), showSelf(), delay(seconds), hideSelf());
 }

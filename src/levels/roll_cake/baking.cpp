@@ -22,6 +22,8 @@ constexpr ThreeLightOven::Values kOven{
     .praise = "ph5_FANTASTIC WORK .mp3",
 };
 constexpr Vec2 kBesideButton{784, 203};
+constexpr Vec2 kSwipeFrom{512, 285};
+constexpr Vec2 kSwipeTo{512, 410};
 
 }  // namespace
 
@@ -39,9 +41,7 @@ void Baking::blinkAtButton(float wait) {
   scene.after(wait, [this] { scene.arrowHint().BlinkHint(kBesideButton, -1); });
 }
 
-void Baking::opened() {
-  scene.arrowHint().OneWayHintAnimation(2.8f, {512, 285}, {512, 410}, -1, 2);
-}
+void Baking::opened() { scene.arrowHint().OneWayHintAnimation(2.8f, kSwipeFrom, kSwipeTo, -1, 2); }
 
 void Baking::bakeFood() {
   trayRoll.run(sequence(delay(3), FxImageChange::create("ph5_p4_rollbakingStep-2.png")));

@@ -6,6 +6,12 @@
 #include "levels/roll_cake/praise.h"
 
 namespace tortelane::roll_cake {
+
+struct Dough::Swipe {
+  Vec2 from, to;
+  float wait = 0.75f;
+};
+
 namespace {
 
 constexpr SpriteLayout kBoard{
@@ -40,6 +46,16 @@ constexpr int kJamNearlyEven = 180;
 constexpr int kJamEven = 254;
 
 constexpr Arrow kTapJam{{923, 501}};
+constexpr Dough::Swipe kFirstPush{{512, 261}, {512, 410}, 1.5f};
+constexpr Dough::Swipe kPush{{512, 261}, {512, 510}};
+constexpr Dough::Swipe kPull{kPush.to, kPush.from};
+constexpr Dough::Swipe kFirstRub{{403, 330}, {621, 330}};
+constexpr Dough::Swipe kRubAgain{{403, 280}, {621, 280}};
+constexpr Dough::Swipe kRollUp{{512, 241}, {512, 371}};
+
+constexpr Vec2 kFlatBurst{513, 313};
+constexpr Vec2 kSpreadBurst{511, 312};
+constexpr Vec2 kRolledBurst{503, 342};
 
 }  // namespace
 
@@ -54,7 +70,7 @@ Dough::Dough(LevelSceneFrame& scene, int fruit, Callback rolledUp)
           {.picture = numbered("ph5_p3_Jam_Color_{}.png", fruit), .at = kSheet, .opacity = 0})) {
   dough.run(sequence(delay(0.7f), scaleTo(0.4f, 1)));
   rollingPin.run(sequence(delay(1), moveTo(0.5f, kPinNear)));
-  demonstrate({512, 261}, {512, 410}, 1.5f);
+  demonstrate(kFirstPush);
 }
 
 Sprite& Dough::addTable() {
@@ -67,8 +83,8 @@ Sprite& Dough::addTable() {
   return addSprite(kBowlHitArea);
 }
 
-void Dough::demonstrate(Vec2 from, Vec2 to, float wait) const {
-  scene.arrowHint().OneWayHintAnimation(wait, from, to, -1, 2);
+void Dough::demonstrate(const Swipe& swipe) const {
+  scene.arrowHint().OneWayHintAnimation(swipe.wait, swipe.from, swipe.to, -1, 2);
 }
 
 std::vector<std::string> Dough::rollingFrames() const {
@@ -79,7 +95,7 @@ std::vector<std::string> Dough::rollingFrames() const {
 // send her after something that cannot work yet.
 void Dough::touchBegan() {
   if (stage == Stage::JamWaiting && bowlHitArea.holds(scene.touchPoint)) return takeJam();
-  if (spreading() && jamLayer.holds(scene.touchPoint)) scene.arrowHint().HideHint();
+  if (spreading() && jamLayer.holds(scene.touchPoint)) hideRubHint();
 }
 
 void Dough::touchMoved() {
@@ -98,9 +114,11 @@ void Dough::touchMoved() {
 void Dough::touchEnded() {
   audio().stop(rubSoundId);
   scene.settingPanel.ShowSettingPanel();
-  if (!spreading() || !jamLayer.holds(scene.touchPoint)) return;
+  if (!spreading()) return;
+  // A rub often ends beside the sheet, and she needs the hint back then too.
+  if (!std::exchange(rubHintHidden, false) && !jamLayer.holds(scene.touchPoint)) return;
   Release_Sound();
-  demonstrate({403, 280}, {621, 280});
+  demonstrate(kRubAgain);
 }
 
 void Dough::Close_Part() {
@@ -125,14 +143,14 @@ void Dough::Roller_animation_part3() {
   dough.run(sequence(delay(0.2f), FxImageChange::create(numbered(kDoughSteps, doughProgress + 1))));
 
   if (doughProgress == kFlat) return putPinAway();
-  away ? demonstrate({512, 510}, {512, 261}) : demonstrate({512, 261}, {512, 510});
+  demonstrate(away ? kPull : kPush);
 }
 
 void Dough::putPinAway() {
   stage = Stage::JamWaiting;
   rollingPin.run(sequence(delay(0.6f), moveTo(0.4f, {-700, kPinFar.y}),
                           FxSoundAction::create("ph5_APPLY THE MIXTURE ON THE ROLL .mp3", 2.14f)));
-  scene.toolBurst({513, 313}, 0.4f);
+  scene.toolBurst(kFlatBurst, 0.4f);
   scene.pointAt(kTapJam, 2);
 }
 
@@ -140,13 +158,18 @@ void Dough::takeJam() {
   stage = Stage::Spreading;
   scene.stopActions();
   scene.arrowHint().HideHint();
-  demonstrate({403, 330}, {621, 330});
+  demonstrate(kFirstRub);
+}
+
+void Dough::hideRubHint() {
+  rubHintHidden = true;
+  scene.arrowHint().HideHint();
 }
 
 void Dough::rub() {
   jamLayer.setOpacity(++doughProgress);
   scene.settingPanel.HideSettingPanel();
-  scene.arrowHint().HideHint();
+  hideRubHint();
   if (doughProgress == kJamPatchy) audio().play("ph5_SPREAD IT EVENLY .mp3");
   if (doughProgress == kJamNearlyEven) Appreciation_Sound_l5();
   if (!std::exchange(rubSoundOn, true)) {
@@ -161,10 +184,10 @@ void Dough::finishSpreading() {
   audio().stop(rubSoundId);
   scene.settingPanel.ShowSettingPanel();
   scene.lockTouch(4);
-  scene.toolBurst({511, 312}, 0);
+  scene.toolBurst(kSpreadBurst, 0);
   dough.setPicture(rollingFrames().front());
   jamLayer.setOpacity(0);
-  demonstrate({512, 241}, {512, 371});
+  demonstrate(kRollUp);
 }
 
 void Dough::Roller_ani_ForFruit_part3() {
@@ -173,7 +196,7 @@ void Dough::Roller_ani_ForFruit_part3() {
   audio().play("ph5_dough fold.mp3");
   scene.arrowHint().HideHint();
   dough.run(animate(rollingFrames(), 0.3f));
-  scene.toolBurst({503, 342}, 1.5f);
+  scene.toolBurst(kRolledBurst, 1.5f);
   rolledUp();
 }
 

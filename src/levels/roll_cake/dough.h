@@ -15,12 +15,14 @@ class Dough : public KitchenStep {
   void touchEnded() override;
   void Close_Part() override;
 
+  struct Swipe;
+
  private:
   enum class Stage { Flattening, JamWaiting, Spreading, Spread, RolledUp };
 
   Sprite& addTable();
   /// Shows a swipe, over and over.
-  void demonstrate(Vec2 from, Vec2 to, float wait = 0.75f) const;
+  void demonstrate(const Swipe& swipe) const;
   bool spreading() const { return stage == Stage::Spreading && !rollingPin.busy(); }
   std::vector<std::string> rollingFrames() const;
 
@@ -28,6 +30,7 @@ class Dough : public KitchenStep {
   void Roller_animation_part3();
   void putPinAway();
   void takeJam();
+  void hideRubHint();
   void rub();
   void finishSpreading();
   void Release_Sound() { rubSoundOn = false; }
@@ -44,6 +47,7 @@ class Dough : public KitchenStep {
   Stage stage = Stage::Flattening;
   /// Counts the pin's swipes and then the rubs, when it is also the jam's opacity.
   int doughProgress = 0;
+  bool rubHintHidden = false;
   bool rubSoundOn = false;
   EffectId rubSoundId = 0;
 };

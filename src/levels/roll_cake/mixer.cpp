@@ -41,12 +41,11 @@ Mixer::Mixer(LevelSceneFrame& scene, int fruit, Callback poured)
       milk{addSprite(kMilk), addSprite(kMilkInHand), "ph5_ADD SOME MILK TO IT .mp3"},
       sugar{addSprite(kSugar), addSprite(kSugarInHand), "ph5_ADD SOME SUGAR TO IT .mp3"},
       milkPour(addSprite(kMilkPour)) {
-  addFruitPieces();
-  slideIn(milk, 0.3f);
+  Create_Tool_Panel();
   scene.pointAt(kTakeIngredient, 2);
 }
 
-void Mixer::addFruitPieces() {
+void Mixer::Create_Tool_Panel() {
   for (int i = 0; i < std::ssize(fruitPieces); ++i) {
     fruitPieces[i] = &addSprite({.picture = JamJuicer::piecePicture(fruit, i + 1),
                                  .at = kFruitInJar[i],
@@ -55,6 +54,7 @@ void Mixer::addFruitPieces() {
   }
   // Of equal z, so it must come again for the milk to run in front of the fruit.
   milkPour.reparent(scene, milkPour.z());
+  slideIn(milk, 0.3f);
 }
 
 void Mixer::slideIn(Ingredient& ingredient, float wait) {

@@ -26,7 +26,7 @@ class Mixer : public KitchenStep {
     bool promptSaid = false;
   };
 
-  void addFruitPieces();
+  void Create_Tool_Panel();
   static void slideIn(Ingredient& ingredient, float wait);
   void pick(Ingredient& ingredient);
 

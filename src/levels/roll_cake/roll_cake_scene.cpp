@@ -81,6 +81,8 @@ void Phase_5_Roll_Cake_View1::Close_Lodding_Screen() {
 
 void Phase_5_Roll_Cake_View1::startFinale() {
   audio().stopAll();
+  // A tool that is flying back to the panel has a shorter lock of its own, which stands.
+  if (touchEnabled()) lockTouch(1);
   finale.start({.voice = "ph5_LOOK THE YUMMY ROLL CAKE IS READY .mp3", .wheelAfter = 2});
 }
 

@@ -2,9 +2,17 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tortelane::sdl {
 
 Loader::Loader(int threads) {
+#ifdef __GLIBC__
+  // Left alone, glibc learns to keep backdrop-sized blocks for reuse, a few for each thread.
+  if (threads > 0) mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   while (threads-- > 0) {
     workers_.emplace_back([this](const std::stop_token& stop) {
       work(stop);

@@ -41,8 +41,9 @@ class SdlTexture : public Texture {
 };
 
 sdl::Surface decode(const std::string& path) {
-  const sdl::Surface file(IMG_Load(path.c_str()));
-  return sdl::Surface(file ? SDL_ConvertSurfaceFormat(file.get(), kFormat, 0) : nullptr);
+  sdl::Surface file(IMG_Load(path.c_str()));
+  if (!file || file->format->BytesPerPixel == 4) return file;
+  return sdl::Surface(SDL_ConvertSurfaceFormat(file.get(), kFormat, 0));
 }
 
 // IMG_SavePNG alone reports success on a full disk.

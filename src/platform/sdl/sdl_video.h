@@ -11,6 +11,9 @@ namespace tortelane {
 /// Draws with an SDL renderer, on the GPU or in software.
 class SdlVideo : public Video {
  public:
+  /// Enough for a scene's small pictures to be decoded while its backdrop is.
+  static constexpr int kLoaderThreads = 4;
+
   SdlVideo(sdl::Renderer renderer, int loaderThreads);
   ~SdlVideo() override;
 

@@ -57,7 +57,12 @@ TEST_F(Cupcake, IsCookedFromTheMapToTheWheelOnTime) {
   }
 }
 
-TEST_F(Cupcake, HomeLeavesTheBatterQuietly) {
+TEST_F(Cupcake, FlourThatMissesGoesHomeAndHomeLeavesTheBatterQuietly) {
+  player.carry("ph1_p1_Flour-Packet-On-Table.png", {900, 150});
+  player.wait(0.4);
+  EXPECT_THAT(player.where("ph1_p1_Flour-Packet-On-Table.png"), IsAt({853, 353}));
+  EXPECT_TRUE(seesArrowAt(player, {865, 544}));
+
   player.carry("ph1_p1_Flour-Packet-On-Table.png", {490, 500});
   expectHomeLeavesQuietly(player);
 }
@@ -161,6 +166,19 @@ TEST_F(Cupcake, AConeThatMissesGoesHomeAndOneTakenEarlyStaysInTheHand) {
   expectHomeLeavesQuietly(player);
 }
 
+TEST_F(Cupcake, TheArrowsOutlastAnIdlePagePressAndStayOnTheCakesForAQuickPick) {
+  playToIcing();
+  iceBoth(player);
+  player.tap("Setting_prev.png");
+  player.wait(1.3);
+  EXPECT_TRUE(seesArrowAt(player, {172, 392}));
+
+  turnToFruit(player);
+  player.press("Decoration_Fruit_OnPanel2.png");
+  player.wait(1);
+  EXPECT_TRUE(seesArrowAt(player, {386, 678}));
+}
+
 TEST_F(Cupcake, SprinklesRunOutAndOnlyTheSecondCupcakesFruitEndsTheLevel) {
   playToIcing();
   iceBoth(player);
@@ -180,6 +198,8 @@ TEST_F(Cupcake, SprinklesRunOutAndOnlyTheSecondCupcakesFruitEndsTheLevel) {
   addFruit(player, 5, Left);
   EXPECT_EQ(player.timesHeard(kReady), 1);
   player.tap("Setting_prev.png");
+  player.wait(1.2);
+  EXPECT_EQ(player.countInView("Ph3_p4_Decoration_On-panel_"), 0) << "the page stays";
   player.press("Decoration_Fruit_OnPanel3.png");
   EXPECT_FALSE(player.sees("ShadowDecoration_Fruit_OnPanel3.png"));
   player.lift();

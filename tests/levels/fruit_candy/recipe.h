@@ -130,7 +130,7 @@ inline void pourSyrup(Player& player, const Order& order) {
   player.wait(0.2);
   snapshot(player, "candy-4-b-rings");
   for (const int fruit : order.fruits) {
-    const Vec2 hand{player.where(wholeFruit(fruit)).x - 190, 520};
+    const Vec2 hand{player.where(wholeFruit(fruit)).x - 190, 480};
     player.slideTo(hand);
     player.rub(hand, 1.6, 10);
     snapshot(player, "candy-4-c-syrup");

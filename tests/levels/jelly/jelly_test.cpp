@@ -220,6 +220,21 @@ TEST_F(Jelly, AQuickChildGetsNoStaleHintsAndTheDoorStaysShutWhileItCools) {
   EXPECT_FALSE(player.sees("Panel-Ipad.png"));
 }
 
+TEST_F(Jelly, AChildWhoLetsGoEarlyIsStillShownWhatComesNext) {
+  playTo(Unmoulding);
+  player.waitForPicture(kDragArrow);
+  player.tap(jellyOn(Left));
+  player.wait(1);
+  EXPECT_TRUE(player.sees(kDragArrow));
+
+  unmould(player);
+  for (const Side side : {Left, Right}) {
+    use(player, "Ph3_p4_Syrup_On-panel_1.png", jellyOn(side) + Vec2{-190, 120}, 0, "jelly-dab");
+  }
+  ASSERT_EQ(player.countInView("Ph7_p6_Fruits1-Left-Cream"), 2);
+  EXPECT_GT(player.find(kNext)->actions, 0) << "it pulses";
+}
+
 TEST_F(Jelly, ANextButtonPressedAsItGrowsStillReachesItsSize) {
   playTo(Unmoulding);
   liftMould(player, Left);
@@ -252,6 +267,7 @@ TEST_F(Jelly, TheGarnishComesInAnyOrderAndAPageButtonDoesNotCancelTheWheel) {
 
   player.carry("Ph3_p4_Syrup_On-panel_3.png", {460, 450});
   ASSERT_EQ(player.timesHeard(kReady), 1);
+  EXPECT_FALSE(player.sees("Ph3_p4_Syrup_On-hand_3.png"));
   player.tap(kNext);
   EXPECT_TRUE(player.sees("Ph3_p4_Decoration_On-panel_1.png"));
   EXPECT_TRUE(player.sees(kHomeButton));

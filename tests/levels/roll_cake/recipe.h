@@ -149,12 +149,14 @@ inline void cookUntilGarnish(Player& player, const Order& order) {
 }
 
 constexpr float kPieceXs[] = {323, 512, 706};
+/// The height of the rings over the pieces, to within a fingertip.
+constexpr float kRingY = 500;
 
 inline void pourSyrup(Player& player, int syrup) {
   player.press(fmt::format("Ph3_p4_Syrup_On-panel_{}.png", syrup));
   look(player, 0.2, "5-d-rings");
   for (const float x : kPieceXs) {
-    const Vec2 hand{x - 170, 600};
+    const Vec2 hand{x, kRingY};
     player.slideTo(hand);
     player.rub(hand, 1.5, 10);
     look(player, 0, fmt::format("5-e-syrup-{}", x));
@@ -172,8 +174,8 @@ inline void shakeSprinkles(Player& player, int shaker) {
   player.press(fmt::format("Ph3_p4_Decoration_On-panel_{}.png", shaker));
   for (const float x : kPieceXs) {
     look(player, 0, fmt::format("5-f-shaker-{}", x));
-    player.slideTo({x, 560});
-    player.rub({x, 560}, 2.9);
+    player.slideTo({x, kRingY});
+    player.rub({x, kRingY}, 2.9);
   }
   player.lift();
   look(player, 0.5, "5-g-sprinkled");

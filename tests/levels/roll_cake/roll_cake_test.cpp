@@ -146,6 +146,10 @@ TEST_F(RollCake, RubbingBeforeTheBowlIsTappedLeavesTheArrowOnTheBowl) {
   EXPECT_TRUE(player.sees("ph5_p3_Jam_Color_1.png"));
   EXPECT_TRUE(player.sees(kSwipeArrow));
   EXPECT_TRUE(player.sees(kHomeButton));
+
+  player.carry(kSheet, {100, 100});
+  player.wait(1);
+  EXPECT_TRUE(player.sees(kSwipeArrow)) << "after a rub that ends beside the sheet";
 }
 
 TEST_F(RollCake, OnlyTheRightSwipesFlattenTheDoughAndRollItUp) {
@@ -182,6 +186,21 @@ TEST_F(RollCake, TheArrowOfAPageThatWasTurnedAtOnceNeverComes) {
   EXPECT_FALSE(player.sees(kBobbingArrow));
   player.wait(0.6);
   EXPECT_TRUE(seesArrowAt(player, {167, 370}));
+}
+
+TEST_F(RollCake, AFingerOnARingPoursSyrupOnThatPiece) {
+  cookUntilGarnish(player, {});
+  // A syrup for each piece, so that no pour can count for another.
+  for (int piece = 1; piece <= 3; ++piece) {
+    const Vec2 ring{kPieceXs[piece - 1], kRingY};
+    player.press(fmt::format("Ph3_p4_Syrup_On-panel_{}.png", piece));
+    player.move(player.toWindow(ring));
+    player.rub(ring + Vec2{15, 0}, 1.5, 10);
+    player.lift();
+    player.wait(1);
+    EXPECT_TRUE(player.sees(fmt::format("Ph5_p5_Fruits_OnPlate_Cream_{0}_{0}.png", piece)))
+        << piece;
+  }
 }
 
 TEST_F(RollCake, AFullCoatStaysFullUntilAnotherSyrupCoversIt) {

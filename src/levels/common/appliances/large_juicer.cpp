@@ -1,5 +1,7 @@
 #include "levels/common/appliances/large_juicer.h"
 
+#include "levels/common/sugar_stream.h"
+
 namespace tortelane {
 namespace {
 
@@ -48,11 +50,7 @@ LargeJuicer::LargeJuicer(LevelSceneFrame& scene, Vec2 jugAt)
 
 void LargeJuicer::trickle(std::string_view grainPicture, int z,
                           std::span<const Vec2> points) const {
-  for (float lag = 0; const Vec2 at : points) {
-    Sprite& grain = scene.addSprite({.picture = grainPicture, .at = at, .z = z, .opacity = 0});
-    grain.run(sequence(delay(0.2f + lag), fadeIn(0), delay(0.7f + lag), removeSelf()));
-    lag += 0.05f;
-  }
+  pourSugarGrains(scene, grainPicture, z, points, 0.2f);
 }
 
 void LargeJuicer::blend() {

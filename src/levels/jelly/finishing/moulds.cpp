@@ -24,6 +24,14 @@ constexpr Moulds::Place kRight{
     .second = {.jug = {724, 695}, .stream = {560, 570}, .burst = {427, 308}},
 };
 
+constexpr SpriteLayout kWall{"ph1_p1_BG.png", kCentre};
+constexpr SpriteLayout kTable{"ph1_p1_BGtable.png", {512, 377}};
+constexpr SpriteLayout kKetchup{"ph1_p1_Ketchup-Bottle.png", {47, 477}, 0, {0.3f, 0.1f}};
+constexpr SpriteLayout kCloth{.picture = "FCCloth.png", .at = {420, 414}, .scale = {1.6f, 1.2f}};
+constexpr SpriteLayout kTray{"FCTray.png", {417, 430}};
+constexpr SpriteLayout kShadow{"Ph7_p4_Shadow.png", {1500, 337}};
+
+constexpr Vec2 kWings{1500, 491};
 constexpr Vec2 kJugHome{880, 491};
 constexpr Vec2 kShadowHome{896, 444};
 constexpr Vec2 kFollowOffset{0, 100};
@@ -39,8 +47,8 @@ Moulds::Moulds(LevelSceneFrame& scene, Callback filled)
     : CarryStep(scene),
       filled(std::move(filled)),
       ketchupBottle(layTable()),
-      jugShadow(addSprite({"Ph7_p4_Shadow.png", {1500, 337}})),
-      jug(addSprite({ofFruit("Ph7_p4_Fruits{}_Step-1.png"), {1500, 491}})),
+      jugShadow(addSprite(kShadow)),
+      jug(addSprite({ofFruit("Ph7_p4_Fruits{}_Step-1.png"), kWings})),
       pourStream(addSprite({.picture = ofFruit("Ph7_p3_Fruits{}_Flow-01.png"),
                             .at = {238, 370},
                             .z = 2,
@@ -49,7 +57,7 @@ Moulds::Moulds(LevelSceneFrame& scene, Callback filled)
       moulds{addMould(kLeft), addMould(kRight)} {
   slideIn(jugShadow, 0.9f, kShadowHome);
   slideIn(jug, 0.9f, kJugHome);
-  pulse(jug, 0.9f);
+  scene.fun_scal_in_out(jug, 0.9f);
   freeJugAfter(1.4f);
   pourStream.run(flowing());
   scene.pointAt(kTakeJug, 2);
@@ -57,11 +65,11 @@ Moulds::Moulds(LevelSceneFrame& scene, Callback filled)
 
 Sprite& Moulds::layTable() {
   // The wall must go with the part: it would cover the refrigerator's lamps.
-  addSprite({"ph1_p1_BG.png", kCentre});
-  scene.addSprite({"ph1_p1_BGtable.png", {512, 377}});
-  Sprite& ketchup = addSprite({"ph1_p1_Ketchup-Bottle.png", {47, 477}, 0, {0.3f, 0.1f}});
-  scene.addSprite({.picture = "FCCloth.png", .at = {420, 414}, .scale = {1.6f, 1.2f}});
-  scene.addSprite({"FCTray.png", {417, 430}});
+  addSprite(kWall);
+  scene.addSprite(kTable);
+  Sprite& ketchup = addSprite(kKetchup);
+  scene.addSprite(kCloth);
+  scene.addSprite(kTray);
   return ketchup;
 }
 

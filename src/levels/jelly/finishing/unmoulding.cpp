@@ -6,6 +6,8 @@ namespace tortelane::jelly {
 namespace {
 
 constexpr std::string_view kMould = "Ph7_p6_Flipped-Bowl.png";
+constexpr SpriteLayout kLeft{kMould, {433, 431}, 3};
+constexpr SpriteLayout kRight{kMould, {653, 432}, 3};
 constexpr float kRestingY = 431;
 constexpr float kLiftedY = 615;
 constexpr Vec2 kLiftFrom{472, 502};
@@ -17,13 +19,15 @@ Unmoulding::Unmoulding(LevelSceneFrame& scene, ServingTable& table, Callback bot
     : CarryStep(scene),
       table(table),
       bothLifted(std::move(bothLifted)),
-      flippedMoulds{&addSprite({kMould, {433, 431}, 3}), &addSprite({kMould, {653, 432}, 3})} {
+      flippedMoulds{&addSprite(kLeft), &addSprite(kRight)} {
   audio().play("Ph7_p6_TAKE OUT THE TRAY .mp3");
-  scene.after(2, [this] {
-    // The hint stands on the left mould, which a quick child has lifted by now.
-    if (flippedMoulds[0]->parked()) return;
-    this->scene.arrowHint().OneWayHintAnimation(0.5f, kLiftFrom, kLiftTo, -1, 2);
-  });
+  scene.after(2, [this] { showHowToLift(); });
+}
+
+void Unmoulding::showHowToLift() const {
+  // The hint stands on the left mould, and means nothing once that has gone.
+  if (flippedMoulds[0]->parked()) return;
+  scene.arrowHint().OneWayHintAnimation(0.5f, kLiftFrom, kLiftTo, -1, 2);
 }
 
 void Unmoulding::touchBegan() {
@@ -51,6 +55,9 @@ void Unmoulding::drop() {
   if (std::ranges::all_of(flippedMoulds, &Node::parked)) bothLifted();
 }
 
-void Unmoulding::putBack() { inHand->setY(kRestingY); }
+void Unmoulding::putBack() {
+  inHand->setY(kRestingY);
+  showHowToLift();
+}
 
 }  // namespace tortelane::jelly

@@ -20,6 +20,7 @@ class Unmoulding : public CarryStep {
   bool follow(Vec2 finger) override;
   void drop() override;
   void putBack() override;
+  void showHowToLift() const;
 
   ServingTable& table;
   const Callback bothLifted;

@@ -34,6 +34,9 @@ void Garnish::update(float) {
   if (scene.finale.started()) return;
   if (table.either(&Jelly::hasSyrup) && table.either(&Jelly::hasPills) &&
       table.both(&Jelly::hasFruit)) {
+    // The finale takes no more touches, so a tool in her hand would be left in mid-air.
+    page->touchEnded();
+    scene.stopActions();
     garnished();
   }
 }

@@ -71,7 +71,8 @@ void Syrups::putBack() {
   tool(selected).setScale(kScale);
   syrupInHand.setPosition(kBottleAway);
   for (Sprite* drop : syrupDrops) drop->park();
-  if (!table.both(&Jelly::hasSyrup)) invite();
+  // If she lets go before the second coat has thickened, no later drop will start the pulse.
+  table.both(&Jelly::hasSyrup) ? PageButtons::beckon(navNext) : invite();
 }
 
 }  // namespace tortelane::jelly

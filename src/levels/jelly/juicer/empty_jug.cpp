@@ -16,8 +16,10 @@ EmptyJug::EmptyJug(LevelSceneFrame& scene, Bench& bench, Callback placed)
       placed(std::move(placed)),
       jug(bench.juicer.jug),
       jugShadow(addSprite({"Ph2_p2_Empty-Jug-Shadow.png", Bench::kJugHome})) {
-  scene.pointAt(kTakeJug, 2);
+  Start_Vocal();
 }
+
+void EmptyJug::Start_Vocal() { scene.pointAt(kTakeJug, 2); }
 
 void EmptyJug::pick() {
   jugShadow.hide();

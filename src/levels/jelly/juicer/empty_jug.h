@@ -12,6 +12,8 @@ class EmptyJug : public CarryStep {
   EmptyJug(LevelSceneFrame& scene, Bench& bench, Callback placed);
 
  private:
+  /// The scene opens with an arrow, and no voice.
+  void Start_Vocal();
   bool canPick(Vec2 finger) const override { return jug.front.holds(finger); }
   void pick() override;
   bool follow(Vec2 finger) override;

@@ -17,8 +17,8 @@ Ingredient::Ingredient(LevelSceneFrame& scene, Bench& bench, const Values& value
       voice(values.voice) {
   slideIn(package, values.entersAfter, values.home);
   slideIn(shadow, values.entersAfter, values.shadowHome);
-  pulse(package, values.pulsePause);
-  pulse(shadow, values.pulsePause);
+  scene.fun_scal_in_out(package, values.pulsePause);
+  scene.fun_scal_in_out(shadow, values.pulsePause);
   scene.pointAt(values.arrowAtHome, values.arrowAfter);
 }
 

@@ -22,10 +22,11 @@ constexpr SpriteLayout kDecor[] = {
 
 }  // namespace
 
-Phase_7_Jelly_View::Phase_7_Jelly_View() : LevelSceneFrame({.settingsZ = 10000000}), bench(*this) {
+Phase_7_Jelly_View::Phase_7_Jelly_View() : LevelSceneFrame({.settingsZ = 10000000}) {
   announceScreen("tortelane : Phase_7_Jelly_View");
   Set_Bg();
-  beginStep<jelly::EmptyJug>(bench, [this] { addMilk(); });
+  Set_juicer();
+  beginStep<jelly::EmptyJug>(*bench, [this] { addMilk(); });
   fitWideScreen(*this);
 }
 
@@ -34,15 +35,15 @@ void Phase_7_Jelly_View::Set_Bg() {
 }
 
 void Phase_7_Jelly_View::addMilk() {
-  beginStep<jelly::Milk>(bench, [this] { addSugar(); });
+  beginStep<jelly::Milk>(*bench, [this] { addSugar(); });
 }
 
 void Phase_7_Jelly_View::addSugar() {
-  beginStep<jelly::SugarBag>(bench, [this] { blend(); });
+  beginStep<jelly::SugarBag>(*bench, [this] { blend(); });
 }
 
 void Phase_7_Jelly_View::blend() {
-  beginStep<jelly::Blending>(bench, [this] { partSwitch.in(5, [this] { level_complete(); }); });
+  beginStep<jelly::Blending>(*bench, [this] { partSwitch.in(5, [this] { level_complete(); }); });
 }
 
 void Phase_7_Jelly_View::level_complete() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "levels/jelly/juicer/bench.h"
 
 namespace tortelane {
@@ -13,12 +15,13 @@ class Phase_7_Jelly_View : public LevelSceneFrame {
 
  private:
   void Set_Bg();
+  void Set_juicer() { bench.emplace(*this); }
   void addMilk();
   void addSugar();
   void blend();
   void level_complete();
 
-  jelly::Bench bench;
+  std::optional<jelly::Bench> bench;
 };
 
 }  // namespace tortelane

@@ -6,8 +6,11 @@
 namespace tortelane::jelly {
 namespace {
 
+constexpr Vec2 kWings{-1500, 295};
 constexpr Vec2 kHome{194, 474};
 constexpr Vec2 kPouringAt{318, 650};
+constexpr Vec2 kStream{447, 531};
+constexpr Vec2 kPotFloor{524, 409};
 constexpr Scale kFullPot{0.85f, 0.95f};
 constexpr SpriteLayout kShadow{.picture = "Ph7_p3_Jug-Shadow.png", .at = kHome, .visible = false};
 constexpr SpriteLayout kEmptyJug{
@@ -21,17 +24,17 @@ constexpr Arrow kPourHere{{453, 530}, 305, BobUpLeft};
 FullJug::FullJug(LevelSceneFrame& scene, Callback tipped)
     : CarryStep(scene),
       tipped(std::move(tipped)),
-      bowlLiquid(addSprite({ofFruit("Ph7_p3_Fruits{}_Water.png"), {524, 409}, 1, {0.5f, 0}, 0})),
+      bowlLiquid(addSprite({ofFruit("Ph7_p3_Fruits{}_Water.png"), kPotFloor, 1, {0.5f, 0}, 0})),
       jugShadow(addSprite(kShadow)),
-      jug(addSprite({ofFruit("Ph7_p3_Fruits{}_Step-1.png"), {-1500, 295}})),
+      jug(addSprite({ofFruit("Ph7_p3_Fruits{}_Step-1.png"), kWings})),
       pourFlow(addSprite({.picture = ofFruit("Ph7_p3_Fruits{}_Flow-01.png"),
-                          .at = {447, 531},
+                          .at = kStream,
                           .z = 2,
                           .visible = false})),
       emptyJug(addSprite(kEmptyJug)) {
   jugShadow.run(sequence(delay(1), showSelf()));
   slideIn(jug, 0.9f, kHome);
-  pulse(jug, 0.9f);
+  scene.fun_scal_in_out(jug, 0.9f);
   scene.pointAt(kTakeJug, 2);
   scene.sayAfter(2, "Ph7_p3_POUR THE MIXTURE IN THE COOKING BOWL .mp3", 2.16f);
 }
