@@ -18,8 +18,8 @@ constexpr SpriteLayout kButton{.at = {10000, 10000}, .z = 20, .visible = false};
 
 MoreAppBTNCommon::MoreAppBTNCommon() : promoSprite(addSprite(kButton)) {
   hidePromotions();
-  listen({.began = [this](const Touch& touch) { return touchBegan(touch); },
-          .ended = [this](const Touch& touch) { touchEnded(touch); }});
+  listen({.began = [this](const Touch& touch) { return onTouchesBegan(touch); },
+          .ended = [this](const Touch& touch) { onTouchesEnded(touch); }});
   log::debug(kTag, "More download c++ called");
   setUpdating(true);
 }
@@ -33,7 +33,7 @@ void MoreAppBTNCommon::update(float) {
   setUpdating(false);
 }
 
-bool MoreAppBTNCommon::touchBegan(const Touch& touch) {
+bool MoreAppBTNCommon::onTouchesBegan(const Touch& touch) {
   if (promoSprite.holds(fromWindow(touch.location))) {
     log::debug(kTag, "imgMoreAppBTN Touch");
     demoClass::MoreAppBTNOnClickListener(false);
@@ -41,7 +41,7 @@ bool MoreAppBTNCommon::touchBegan(const Touch& touch) {
   return true;
 }
 
-void MoreAppBTNCommon::touchEnded(const Touch& touch) {
+void MoreAppBTNCommon::onTouchesEnded(const Touch& touch) {
   const Vec2 touchPoint = fromWindow(touch.location);
   log::debug(kTag, fmt::format("{:f},{:f}", touchPoint.x, touchPoint.y));
 }

@@ -23,8 +23,8 @@ class MoreAppBTNCommon : public Layer {
   Sprite& promoSprite;
 
  private:
-  bool touchBegan(const Touch& touch);
-  void touchEnded(const Touch& touch);
+  bool onTouchesBegan(const Touch& touch);
+  void onTouchesEnded(const Touch& touch);
 };
 
 }  // namespace tortelane

@@ -4,19 +4,19 @@ namespace tortelane {
 
 Screen::Screen()
     : touchListener(listen(TouchListener{})),
-      keyListener(listen(KeyListener{[this] { backReleased(); }, false})) {
+      keyListener(listen(KeyListener{[this] { onKeyReleased(); }, false})) {
   touchListener.began = [this](const Touch& touch) {
     follow(touch);
     touchStartPoint = touchPoint;
-    return touchBegan();
+    return onTouchesBegan();
   };
   touchListener.moved = [this](const Touch& touch) {
     follow(touch);
-    touchMoved();
+    onTouchesMoved();
   };
   touchListener.ended = [this](const Touch& touch) {
     follow(touch);
-    touchEnded();
+    onTouchesEnded();
   };
   timers().once("EnableKeyBack", 1, [this] { EnableKeyBack(); });
 }

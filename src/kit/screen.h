@@ -25,10 +25,10 @@ class Screen : public Layer {
 
  protected:
   /// Returns whether the touch is claimed.
-  virtual bool touchBegan() { return true; }
-  virtual void touchMoved() {}
-  virtual void touchEnded() {}
-  virtual void backReleased() {}
+  virtual bool onTouchesBegan() { return true; }
+  virtual void onTouchesMoved() {}
+  virtual void onTouchesEnded() {}
+  virtual void onKeyReleased() {}
 
   TouchListener& touchListener;
   KeyListener& keyListener;

@@ -110,7 +110,7 @@ void LevelScreen::popPinAndListen(float wait) {
                    })));
 }
 
-bool LevelScreen::touchBegan() {
+bool LevelScreen::onTouchesBegan() {
   if (background.busy()) return true;
   if (homeButton.holds(touchPoint) && homeButton.opacity() == 255) {
     TapSound();
@@ -187,7 +187,7 @@ void LevelScreen::LevelScreenReplace() {
   leaveForTitle(1.5f);
 }
 
-void LevelScreen::backReleased() { leaveForTitle(1); }
+void LevelScreen::onKeyReleased() { leaveForTitle(1); }
 
 void LevelScreen::leaveForTitle(float seconds) {
   stopActions();

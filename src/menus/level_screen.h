@@ -17,8 +17,8 @@ class LevelScreen : public Screen {
   void navigation(int level);
 
  private:
-  bool touchBegan() override;
-  void backReleased() override;
+  bool onTouchesBegan() override;
+  void onKeyReleased() override;
 
   Sprite& marker(int level) const { return *markers[level - 1]; }
   void addMarkers();

@@ -148,7 +148,7 @@ void MainScreen::eyeblink() {
   closedEyes->run(sequence(delay(2), showSelf(), delay(0.5f), hideSelf()));
 }
 
-bool MainScreen::touchBegan() {
+bool MainScreen::onTouchesBegan() {
   if (privacyLabel.holds(touchPoint)) engine().openAddress(settings::kPrivacyPolicyAddress);
   if (title.holds(touchPoint) && !background.busy()) tapTitle();
 

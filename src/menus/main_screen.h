@@ -33,8 +33,8 @@ class MainScreen : public Screen {
   static const Toggle kSoundToggle;
   static const Toggle kVoiceToggle;
 
-  bool touchBegan() override;
-  void backReleased() override { demoClass::getInstance(); }
+  bool onTouchesBegan() override;
+  void onKeyReleased() override { demoClass::getInstance(); }
 
   MoreAppBTNCommon& addPromotionButton();
   Sprite& addBackground();

@@ -94,7 +94,7 @@ int SpinTheWheel::drawPictureNumber(std::size_t slot) {
   return number;
 }
 
-bool SpinTheWheel::touchBegan() {
+bool SpinTheWheel::onTouchesBegan() {
   if (spun || !button.holds(touchPoint) || wheel.busy()) return true;
   spin();
   return false;

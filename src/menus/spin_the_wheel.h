@@ -15,7 +15,7 @@ class SpinTheWheel : public Screen {
   SpinTheWheel();
 
  private:
-  bool touchBegan() override;
+  bool onTouchesBegan() override;
 
   void addPrizes();
   int drawPictureNumber(std::size_t slot);

@@ -45,7 +45,7 @@ void WriteAReview::speak() {
                FxSoundAction::create(kSuggestions, 3.68f)));
 }
 
-bool WriteAReview::touchBegan() {
+bool WriteAReview::onTouchesBegan() {
   if (reviewButton.holds(touchPoint) && reviewButton.opacity() == 255) openStorePage();
   if (!homeButton.holds(touchPoint)) return true;
   goHome();

@@ -18,7 +18,7 @@ class WriteAReview : public Screen {
   void HideUI() { homeButton.hide(); }
 
  private:
-  bool touchBegan() override;
+  bool onTouchesBegan() override;
 
   Sprite& addPanel();
   void speak();

@@ -17,7 +17,7 @@ TestKitchen::TestKitchen() : settingPanel(add<SettingPanel>(1)) {
   fitWideScreen(*this);
 }
 
-bool TestKitchen::touchBegan() {
+bool TestKitchen::onTouchesBegan() {
   if ((touchPoint - kDone).length() < 1) add<SpinTheWheel>(1000000).setY(50);
   return true;
 }

@@ -20,7 +20,7 @@ class TestKitchen : public Screen {
   SettingPanel& settingPanel;
 
  private:
-  bool touchBegan() override;
+  bool onTouchesBegan() override;
 };
 
 /// An empty scene in place of the splash, for trying one node at a time.

@@ -18,7 +18,7 @@ std::vector<PlacedNode> topmostFirst(Node& scene) {
 void releaseBackKey(Node& scene) {
   for (const PlacedNode& placed : topmostFirst(scene)) {
     const KeyListener* listener = placed.node->keyListener();
-    if (listener && listener->enabled && listener->backReleased) listener->backReleased();
+    if (listener && listener->enabled && listener->onKeyReleased) listener->onKeyReleased();
   }
 }
 

@@ -28,7 +28,7 @@ struct TouchListener {
 };
 
 struct KeyListener {
-  std::function<void()> backReleased;
+  std::function<void()> onKeyReleased;
   bool enabled = true;
 };
 

@@ -77,7 +77,7 @@ Sprite& BatterBowl::addTool(const DragToTarget::Tool& tool, SpriteLayout layout)
   return addSprite(layout);
 }
 
-void BatterBowl::touchBegan() {
+void BatterBowl::onTouchesBegan() {
   for (DragToTarget* tool : tools()) {
     if (tool->pick()) return;
   }
@@ -85,7 +85,7 @@ void BatterBowl::touchBegan() {
   if (uncracked && egg.sprite.holds(scene.touchPoint) && !egg.sprite.busy()) crackEgg();
 }
 
-void BatterBowl::touchMoved() {
+void BatterBowl::onTouchesMoved() {
   if (flourPacket.follow()) return pourFlour();
   if (sugarPacket.follow()) return pourSugar();
   if (waterJug.follow()) return pourWater();
@@ -99,7 +99,7 @@ void BatterBowl::touchMoved() {
   }
 }
 
-void BatterBowl::touchEnded() {
+void BatterBowl::onTouchesEnded() {
   for (DragToTarget* tool : tools()) tool->release();
 }
 

@@ -28,9 +28,9 @@ class BatterBowl : public KitchenStep {
   /// The scene needs two hint layers. `mixed` is called at the fifth stir.
   BatterBowl(LevelSceneFrame& scene, const Recipe& recipe, Callback mixed);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   std::array<DragToTarget*, 5> tools() {

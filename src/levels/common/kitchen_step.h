@@ -17,9 +17,9 @@ class KitchenStep {
   virtual ~KitchenStep() = default;
 
   // The finger is at `scene.touchPoint`.
-  virtual void touchBegan() {}
-  virtual void touchMoved() {}
-  virtual void touchEnded() {}
+  virtual void onTouchesBegan() {}
+  virtual void onTouchesMoved() {}
+  virtual void onTouchesEnded() {}
   /// Every frame while it is the current step.
   virtual void update(float /*seconds*/) {}
 

@@ -83,18 +83,18 @@ void LevelSceneFrame::Close_Part() {
   if (KitchenStep* step = std::exchange(currentStep, nullptr)) step->Close_Part();
 }
 
-bool LevelSceneFrame::touchBegan() {
-  if (currentStep) currentStep->touchBegan();
+bool LevelSceneFrame::onTouchesBegan() {
+  if (currentStep) currentStep->onTouchesBegan();
   if (doneButton && !donePressed && doneButton->holds(touchPoint)) pressDoneButton();
   return true;
 }
 
-void LevelSceneFrame::touchMoved() {
-  if (currentStep) currentStep->touchMoved();
+void LevelSceneFrame::onTouchesMoved() {
+  if (currentStep) currentStep->onTouchesMoved();
 }
 
-void LevelSceneFrame::touchEnded() {
-  if (currentStep) currentStep->touchEnded();
+void LevelSceneFrame::onTouchesEnded() {
+  if (currentStep) currentStep->onTouchesEnded();
 }
 
 void LevelSceneFrame::update(float seconds) {

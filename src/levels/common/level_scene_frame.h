@@ -88,9 +88,9 @@ class LevelSceneFrame : public Screen {
   /// The finish button of the dining path. It has no size, so no touch ever reaches `pressed`.
   void addDoneButton(std::string_view picture, int z, Callback pressed);
 
-  bool touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  bool onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
   void update(float seconds) override;
 
   KitchenStep* currentStep = nullptr;

@@ -67,7 +67,7 @@ void CupMoulds::addStyles() {
   }
 }
 
-void CupMoulds::touchBegan() {
+void CupMoulds::onTouchesBegan() {
   if (injection.tapped()) return Injection_Call_Part2();
   if (allPlaced()) return;
   for (int style = 1; const Sprite* onPanel : styles) {
@@ -76,12 +76,12 @@ void CupMoulds::touchBegan() {
   }
 }
 
-void CupMoulds::touchMoved() {
+void CupMoulds::onTouchesMoved() {
   if (selectedStyle) return carryCup();
   if (injection.swiped(SyringeFill::Stroke::Push)) Injection_Call_Part2();
 }
 
-void CupMoulds::touchEnded() {
+void CupMoulds::onTouchesEnded() {
   if (!selectedStyle) return;
   Sprite& cup = nextCup().back;
   scene.Touch_End_MovingSprite(cup, selectedStyle->position());

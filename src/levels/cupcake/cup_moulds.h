@@ -13,9 +13,9 @@ class CupMoulds : public KitchenStep {
  public:
   CupMoulds(LevelSceneFrame& scene, const Bakeware& bakeware, Callback filled);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   void addStyles();

@@ -78,7 +78,7 @@ void Garnish::pointAtPage(float wait) {
   });
 }
 
-void Garnish::touchBegan() {
+void Garnish::onTouchesBegan() {
   const int number = panel.touchedTool();
   if (number == 0) return;
   scene.hideAllHints();
@@ -88,12 +88,12 @@ void Garnish::touchBegan() {
   for (int side : {0, 1}) scene.hint(side).ShowArrowHint(kSides[side].arrow);
 }
 
-void Garnish::touchMoved() {
+void Garnish::onTouchesMoved() {
   if (panel.holding(kShakerPage)) shake();
   if (panel.holding(kFruitPage)) carryFruit();
 }
 
-void Garnish::touchEnded() {
+void Garnish::onTouchesEnded() {
   if (panel.heldIndex() == 0) return;
   scene.settingPanel.ShowSettingPanel();
   scene.hideAllHints();

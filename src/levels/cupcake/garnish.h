@@ -12,9 +12,9 @@ class Garnish : public KitchenStep {
   /// Its tools begin to appear after `wait`. `garnished` is called when both cupcakes have a fruit.
   Garnish(LevelSceneFrame& scene, const Cups& cups, float wait, Callback garnished);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
   /// For the dining path.
   void Close_Part() override;

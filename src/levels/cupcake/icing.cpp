@@ -73,13 +73,13 @@ void Icing::addCone(int number) {
   cones.push_back({onPanel, pickZone, number});
 }
 
-void Icing::touchBegan() {
+void Icing::onTouchesBegan() {
   for (const Cone& cone : cones) {
     if (cone.pickZone.holds(scene.touchPoint)) return pick(cone);
   }
 }
 
-void Icing::touchMoved() {
+void Icing::onTouchesMoved() {
   if (!selectedCone) return;
   const Vec2 at = scene.touchPoint + kConeOffset;
   heldCone.setPosition(at);
@@ -89,7 +89,7 @@ void Icing::touchMoved() {
   }
 }
 
-void Icing::touchEnded() {
+void Icing::onTouchesEnded() {
   if (!selectedCone) return;
   const Cone& cone = *std::exchange(selectedCone, nullptr);
   scene.settingPanel.ShowSettingPanel();

@@ -15,9 +15,9 @@ class Icing : public KitchenStep {
   /// `iced` is called as the second icing lands, with the seconds until the cones leave the panel.
   Icing(LevelSceneFrame& scene, const Cups& cups, std::function<void(float wait)> iced);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
   Sprite& toolPanel;
 

@@ -76,7 +76,7 @@ void Decoration::NavCall(MenuItem& button) {
   scene.pointAt(panel.currentPage() == kSyrupPage ? kTakeSyrup : kTakeShaker, 0.8f);
 }
 
-void Decoration::touchBegan() {
+void Decoration::onTouchesBegan() {
   const int number = toolPanel.holds(scene.touchPoint) ? panel.touchedTool() : 0;
   if (number == 0) return;
   scene.arrowHint().HideHint();
@@ -92,12 +92,12 @@ void Decoration::touchBegan() {
   }
 }
 
-void Decoration::touchMoved() {
+void Decoration::onTouchesMoved() {
   if (panel.holding(kSyrupPage)) pour();
   if (panel.holding(kShakerPage)) shake();
 }
 
-void Decoration::touchEnded() {
+void Decoration::onTouchesEnded() {
   if (panel.heldIndex() == 0) return;
   scene.settingPanel.ShowSettingPanel();
   hideHints();

@@ -12,9 +12,9 @@ class Decoration : public KitchenStep {
  public:
   Decoration(LevelSceneFrame& scene, int fryCount, Callback decorated);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
   void update(float seconds) override;
 
   // For the dining path.

@@ -72,11 +72,11 @@ void DonutMachine::addMachine() {
   }
 }
 
-void DonutMachine::touchBegan() {
+void DonutMachine::onTouchesBegan() {
   if (injection.tapped()) Injection_Call_Part2();
 }
 
-void DonutMachine::touchMoved() {
+void DonutMachine::onTouchesMoved() {
   using enum SyringeFill::Stroke;
   if (injection.swiped(injection.empty() ? Suck : Push)) Injection_Call_Part2();
 }

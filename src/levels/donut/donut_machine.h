@@ -11,8 +11,8 @@ class DonutMachine : public KitchenStep {
  public:
   DonutMachine(LevelSceneFrame& scene, Callback filled);
 
-  void touchBegan() override;
-  void touchMoved() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
 
  private:
   Sprite& addBowl();

@@ -49,7 +49,7 @@ Frying::Frying(LevelSceneFrame& scene, std::function<void(int)> lifted)
   });
 }
 
-void Frying::touchBegan() {
+void Frying::onTouchesBegan() {
   const Vec2 finger = scene.touchPoint;
   if (!fryNet.holds(finger) || !kTapZone.holds(finger) || netHandle.actionCount() > 1) return;
   if (fryState == State::Waiting) {

@@ -13,7 +13,7 @@ class Frying : public KitchenStep {
   /// `lifted` is told how many frying steps there were.
   Frying(LevelSceneFrame& scene, std::function<void(int fryCount)> lifted);
 
-  void touchBegan() override;
+  void onTouchesBegan() override;
   void Close_Part() override;
 
  private:

@@ -52,20 +52,20 @@ void Decoration::NavCall(MenuItem& button) {
   scene.pointAt(kTakeTool, 1);
 }
 
-void Decoration::touchBegan() {
-  SyrupAndSprinkles::touchBegan();
+void Decoration::onTouchesBegan() {
+  SyrupAndSprinkles::onTouchesBegan();
   if (panel.heldIndex() == 0) physics.grab();
 }
 
-void Decoration::touchMoved() {
+void Decoration::onTouchesMoved() {
   physicsOn = true;
-  SyrupAndSprinkles::touchMoved();
+  SyrupAndSprinkles::onTouchesMoved();
   physics.follow();
 }
 
-void Decoration::touchEnded() {
+void Decoration::onTouchesEnded() {
   physicsOn = true;
-  SyrupAndSprinkles::touchEnded();
+  SyrupAndSprinkles::onTouchesEnded();
   physics.release();
 }
 

@@ -13,9 +13,9 @@ class Decoration : public SyrupAndSprinkles {
   Decoration(LevelSceneFrame& scene, Sprite& toolPanel, const Candies& candyFruits,
              Callback decorated);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
   void update(float seconds) override;
 
   /// For the dining path.

@@ -56,17 +56,17 @@ void Dipping::addBowl(int colour) {
   }
 }
 
-void Dipping::touchBegan() {
+void Dipping::onTouchesBegan() {
   if (fruitsDipped == kCandies || !kDipBox.holds(scene.touchPoint)) return;
   scene.arrowHint().HideHint();
   if (state == State::Untouched) state = State::Resting;
 }
 
-void Dipping::touchMoved() {
+void Dipping::onTouchesMoved() {
   if (state != State::Untouched && kStirBox.holds(scene.touchPoint)) stir();
 }
 
-void Dipping::touchEnded() {
+void Dipping::onTouchesEnded() {
   stopStirring();
   // Her touch hid the hint, and the fruit is not done.
   if (state != State::Untouched) hintSoon();

@@ -10,9 +10,9 @@ class Dipping : public KitchenStep {
  public:
   Dipping(LevelSceneFrame& scene, const Choices& choices, Callback dipped);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
   const Candies candyFruits;
 

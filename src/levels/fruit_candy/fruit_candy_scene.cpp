@@ -41,9 +41,9 @@ void Phase_3_Fruit_Extravaganza_View::Touch_On() {
   EnableTouch();
 }
 
-void Phase_3_Fruit_Extravaganza_View::touchEnded() {
+void Phase_3_Fruit_Extravaganza_View::onTouchesEnded() {
   settingPanel.ShowSettingPanel();
-  LevelSceneFrame::touchEnded();
+  LevelSceneFrame::onTouchesEnded();
   log::debug("touch", fmt::format("{:.0f}, {:.0f}", touchPoint.x, touchPoint.y));
 }
 

@@ -23,7 +23,7 @@ class Phase_3_Fruit_Extravaganza_View : public LevelSceneFrame {
  private:
   enum class Part { FruitsAndSticks, Stove, Dipping, Decoration, Dining };
 
-  void touchEnded() override;
+  void onTouchesEnded() override;
 
   void Create_Part_1();
   void PopupCreate();

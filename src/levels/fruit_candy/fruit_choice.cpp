@@ -71,19 +71,19 @@ void FruitChoice::ExitToolPanel(float wait) {
 
 void FruitChoice::pointAtFruits(float wait) { scene.pointAt(kTakeFruit, wait); }
 
-void FruitChoice::touchBegan() {
+void FruitChoice::onTouchesBegan() {
   for (int i = 0; i < kChoices && held == 0; ++i) {
     if (touches(i) && !plateFruits[i]->busy()) pick(i + 1);
   }
 }
 
-void FruitChoice::touchMoved() {
+void FruitChoice::onTouchesMoved() {
   if (held == 0) return;
   for (Sprite* piece : fruitPieces) piece->setPosition(scene.touchPoint);
   drop(Finger::Moving);
 }
 
-void FruitChoice::touchEnded() {
+void FruitChoice::onTouchesEnded() {
   if (held != 0 && !drop(Finger::Lifted)) sendBack();
 }
 

@@ -11,9 +11,9 @@ class FruitChoice : public KitchenStep {
  public:
   FruitChoice(LevelSceneFrame& scene, Sprite& toolPanel, Choices& choices, Callback chosen);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
   void pointAtFruits(float wait);
 

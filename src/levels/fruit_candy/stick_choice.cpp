@@ -68,20 +68,20 @@ void StickChoice::ExitToolPanel(float wait) {
   }
 }
 
-void StickChoice::touchBegan() {
+void StickChoice::onTouchesBegan() {
   if (sticksPlaced == kCandies) return;
   for (int i = 0; i < kChoices && held == 0; ++i) {
     if (stickBoxes[i]->holds(scene.touchPoint) && !stickBoxes[i]->busy()) pick(i + 1);
   }
 }
 
-void StickChoice::touchMoved() {
+void StickChoice::onTouchesMoved() {
   if (held == 0) return;
   heldStick().setPosition(scene.touchPoint);
   drop(Finger::Moving);
 }
 
-void StickChoice::touchEnded() {
+void StickChoice::onTouchesEnded() {
   if (held != 0 && !drop(Finger::Lifted)) sendBack();
 }
 

@@ -10,9 +10,9 @@ class StickChoice : public KitchenStep {
  public:
   StickChoice(LevelSceneFrame& scene, Sprite& toolPanel, Choices& choices, Callback chosen);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   void EnterToolPanel(float wait);

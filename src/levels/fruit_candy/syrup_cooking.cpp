@@ -91,7 +91,7 @@ Sprite& SyrupCooking::addBowl() {
   return addSprite(kWater);
 }
 
-void SyrupCooking::touchBegan() {
+void SyrupCooking::onTouchesBegan() {
   if (jug.pick() || sugar.pick()) return;
   if (sugar.poured() && stove.pressOn()) {
     answerButton();

@@ -12,9 +12,9 @@ class SyrupCooking : public KitchenStep {
  public:
   SyrupCooking(LevelSceneFrame& scene, Sprite& toolPanel, Choices& choices, Callback cooked);
 
-  void touchBegan() override;
-  void touchMoved() override { carry(Finger::Moving); }
-  void touchEnded() override { carry(Finger::Lifted); }
+  void onTouchesBegan() override;
+  void onTouchesMoved() override { carry(Finger::Moving); }
+  void onTouchesEnded() override { carry(Finger::Lifted); }
   void Close_Part() override;
 
  private:

@@ -61,7 +61,7 @@ void Blender::appear(Flavour flavour) {
   stall.burstStars(kEntryStars);
 }
 
-void Blender::touchBegan() {
+void Blender::onTouchesBegan() {
   if (blendDone() || !powerSwitch.holds(stall.touchPoint)) return;
   audio().play("switch on off.mp3");
   stall.timers().cancel(kArrowTimer);

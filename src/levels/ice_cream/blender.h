@@ -20,7 +20,7 @@ class Blender : public Stage {
   /// Leaves for good, without its jug.
   void leave();
 
-  void touchBegan() override;
+  void onTouchesBegan() override;
 
   // For the freezer, which stands on the same layer and takes the jug.
 

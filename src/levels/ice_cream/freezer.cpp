@@ -61,7 +61,7 @@ void Freezer::OpenFreezer() {
   door.run(animate(numbered(kDoorFrames, kShut, kOpen), 0.2f));
 }
 
-void Freezer::touchBegan() {
+void Freezer::onTouchesBegan() {
   const Sprite& jug = *blender.jug().front();
   if (fridgePhase != Phase::AwaitingJug || jug.busy() || !jug.holds(stall.touchPoint)) return;
   startDrag(kRing);
@@ -69,13 +69,13 @@ void Freezer::touchBegan() {
   blender.liftJug();
 }
 
-void Freezer::touchMoved() {
+void Freezer::onTouchesMoved() {
   if (!isDragging) return;
   for (Sprite* part : blender.jug()) part->setPosition(dragPoint());
   if (kFreezerZone.holds(dragPoint())) putJugIn();
 }
 
-void Freezer::touchEnded() {
+void Freezer::onTouchesEnded() {
   if (!isDragging) return;
   isDragging = false;
   blender.returnJug(dragHome);

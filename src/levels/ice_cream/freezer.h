@@ -13,9 +13,9 @@ class Freezer : public Stage {
   void FreezerEntry();
   void FreezerExitEffect();
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   enum class Phase { BlenderInUse, AwaitingJug, JugInside };

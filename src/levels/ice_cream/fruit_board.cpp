@@ -102,7 +102,7 @@ void FruitBoard::popIn() {
   board.run(sequence(delay(0.9f), together(entrySound(0.2f), scaleTo(0.2f, 1))));
 }
 
-void FruitBoard::touchBegan() {
+void FruitBoard::onTouchesBegan() {
   if (isDragging || fruitState == State::Chopped) return;
   const Vec2 finger = board.fromParent(stall.touchPoint);
   for (std::size_t i = 0; i < kFlavourCount; ++i) {
@@ -112,7 +112,7 @@ void FruitBoard::touchBegan() {
   }
 }
 
-void FruitBoard::touchMoved() {
+void FruitBoard::onTouchesMoved() {
   if (!isDragging) return;
   offered().inHand[chosenIndex]->setPosition(dragPoint());
   if (fruitState == State::Empty) {
@@ -122,7 +122,7 @@ void FruitBoard::touchMoved() {
   }
 }
 
-void FruitBoard::touchEnded() {
+void FruitBoard::onTouchesEnded() {
   if (!isDragging) return;
   isDragging = false;
   putBack(*offered().inHand[chosenIndex], *offered().onShelf[chosenIndex], 0.3f);

@@ -21,9 +21,9 @@ class FruitBoard : public Stage {
   void KnifeExit();
   Flavour flavour() const { return dishFruit; }
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   enum class State { Empty, FruitOnBoard, Chopped };

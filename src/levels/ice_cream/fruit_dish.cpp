@@ -40,19 +40,19 @@ void FruitDish::DishEntry(Flavour flavour) {
   stall.pointAt(kTakeDish, 1);
 }
 
-void FruitDish::touchBegan() {
+void FruitDish::onTouchesBegan() {
   if (isDragging || fullDish->busy() || !fullDish->holds(stall.touchPoint)) return;
   startDrag(kRing);
   dragHome = fullDish->position();
 }
 
-void FruitDish::touchMoved() {
+void FruitDish::onTouchesMoved() {
   if (!isDragging) return;
   fullDish->setPosition(dragPoint());
   if (kGlassZone.holds(dragPoint())) dropIntoMilk();
 }
 
-void FruitDish::touchEnded() {
+void FruitDish::onTouchesEnded() {
   if (!isDragging) return;
   isDragging = false;
   fullDish->run(moveTo(0.3f, dragHome));

@@ -12,9 +12,9 @@ class FruitDish : public Stage {
 
   void DishEntry(Flavour flavour);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   void dropIntoMilk();

@@ -84,15 +84,15 @@ void IcecreamView::DoneView() {
   finale.start({});
 }
 
-void IcecreamView::touchMoved() {
+void IcecreamView::onTouchesMoved() {
   if (currentStep != &dish || dish.dragging()) settingPanel.HideSettingPanel();
-  Stall::touchMoved();
+  Stall::onTouchesMoved();
 }
 
-void IcecreamView::touchEnded() {
+void IcecreamView::onTouchesEnded() {
   HideRoundHint();
   settingPanel.ShowSettingPanel();
-  Stall::touchEnded();
+  Stall::onTouchesEnded();
 }
 
 }  // namespace tortelane

@@ -27,8 +27,8 @@ class IcecreamView : public ice_cream::Stall {
   void frozen();
   void DoneView();
 
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
   // In the order in which they are drawn, and played.
   ice_cream::MilkPouring milk;

@@ -73,13 +73,13 @@ void MilkPouring::MilkExit() {
   for (Sprite* carton : cartons) carton->run(together(exitSound(0.3f), bounceAway(*carton)));
 }
 
-void MilkPouring::touchBegan() {
+void MilkPouring::onTouchesBegan() {
   for (std::size_t i = 0; i < cartons.size() && !isDragging; ++i) {
     if (cartons[i]->visible() && cartons[i]->holds(stall.touchPoint)) pick(i);
   }
 }
 
-void MilkPouring::touchMoved() {
+void MilkPouring::onTouchesMoved() {
   if (!isDragging) return;
   const Vec2 at = dragPoint();
   cartonInHand.setPosition(at);
@@ -93,7 +93,7 @@ void MilkPouring::touchMoved() {
   finish();
 }
 
-void MilkPouring::touchEnded() {
+void MilkPouring::onTouchesEnded() {
   if (!isDragging) return;
   if (glass_.milk().percent() > kFullWhenLetGo) {
     // A still finger sends no moves, so this may be the first news of a full glass.

@@ -17,9 +17,9 @@ class MilkPouring : public Stage {
   void MilkExit();
   Glass& glass() { return glass_; }
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   void pick(std::size_t index);

@@ -4,20 +4,20 @@
 
 namespace tortelane::jelly {
 
-void CarryStep::touchBegan() {
+void CarryStep::onTouchesBegan() {
   if (!canPick(scene.touchPoint)) return;
   setHeld(true);
   audio().play(kTap);
   pick();
 }
 
-void CarryStep::touchMoved() {
+void CarryStep::onTouchesMoved() {
   if (!held || !follow(scene.touchPoint)) return;
   setHeld(false);
   drop();
 }
 
-void CarryStep::touchEnded() {
+void CarryStep::onTouchesEnded() {
   if (!held) return;
   setHeld(false);
   putBack();

@@ -10,9 +10,9 @@ class CarryStep : public KitchenStep {
  public:
   using KitchenStep::KitchenStep;
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  protected:
   virtual bool canPick(Vec2 finger) const = 0;

@@ -8,7 +8,7 @@ void Step::pointHome(float wait) {
   });
 }
 
-void DragStep::touchBegan() {
+void DragStep::onTouchesBegan() {
   if (!canPick()) return;
   held = true;
   TapSound();
@@ -16,13 +16,13 @@ void DragStep::touchBegan() {
   pick();
 }
 
-void DragStep::touchMoved() {
+void DragStep::onTouchesMoved() {
   if (!held) return;
   scene.settingPanel.HideSettingPanel();
   follow();
 }
 
-void DragStep::touchEnded() {
+void DragStep::onTouchesEnded() {
   if (!held) return;
   letGo();
   release();

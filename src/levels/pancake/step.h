@@ -27,9 +27,9 @@ class Step : public KitchenStep {
 /// A step in which something is picked up and carried. The home button hides while it moves.
 class DragStep : public Step {
  public:
-  void touchBegan() final;
-  void touchMoved() final;
-  void touchEnded() final;
+  void onTouchesBegan() final;
+  void onTouchesMoved() final;
+  void onTouchesEnded() final;
 
  protected:
   using Step::Step;

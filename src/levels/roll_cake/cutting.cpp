@@ -79,7 +79,7 @@ Sprite& Cutting::addPiece(std::string_view picture, Vec2 at, int z, std::string_
   return piece;
 }
 
-void Cutting::touchBegan() {
+void Cutting::onTouchesBegan() {
   if (!knifeOnTable.holds(scene.touchPoint)) return;
   knifeHeld = true;
   scene.arrowHint().HideHint();
@@ -90,7 +90,7 @@ void Cutting::touchBegan() {
   for (const End& end : uncut) scene.hint(end.mark->ringLayer).RoundHint(end.mark->ring, 0);
 }
 
-void Cutting::touchMoved() {
+void Cutting::onTouchesMoved() {
   if (!knifeHeld) return;
   knifeInHand.setPosition(scene.touchPoint + kKnifeOffset);
   const auto met = std::ranges::find_if(
@@ -101,7 +101,7 @@ void Cutting::touchMoved() {
   cut(end);
 }
 
-void Cutting::touchEnded() {
+void Cutting::onTouchesEnded() {
   if (!knifeHeld) return;
   letGoOfKnife();
   knifeOnTable.show();

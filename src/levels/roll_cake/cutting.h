@@ -16,9 +16,9 @@ class Cutting : public KitchenStep {
   /// `served` is called at the second cut, 0.8 s before the pieces fall apart.
   Cutting(LevelSceneFrame& scene, int fruit, Served served);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
   struct Mark;
 

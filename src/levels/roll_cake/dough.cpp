@@ -93,12 +93,12 @@ std::vector<std::string> Dough::rollingFrames() const {
 
 // Until the bowl has been tapped, touches on the sheet leave its arrow alone: a hint to rub would
 // send her after something that cannot work yet.
-void Dough::touchBegan() {
+void Dough::onTouchesBegan() {
   if (stage == Stage::JamWaiting && bowlHitArea.holds(scene.touchPoint)) return takeJam();
   if (spreading() && jamLayer.holds(scene.touchPoint)) hideRubHint();
 }
 
-void Dough::touchMoved() {
+void Dough::onTouchesMoved() {
   const Vec2 finger = scene.touchPoint;
   const float rise = finger.y - scene.touchStartPoint.y;
   if (stage == Stage::Flattening) {
@@ -111,7 +111,7 @@ void Dough::touchMoved() {
   }
 }
 
-void Dough::touchEnded() {
+void Dough::onTouchesEnded() {
   audio().stop(rubSoundId);
   scene.settingPanel.ShowSettingPanel();
   if (!spreading()) return;

@@ -10,9 +10,9 @@ class Dough : public KitchenStep {
  public:
   Dough(LevelSceneFrame& scene, int fruit, Callback rolledUp);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
   void Close_Part() override;
 
   struct Swipe;

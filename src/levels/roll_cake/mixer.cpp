@@ -61,7 +61,7 @@ void Mixer::slideIn(Ingredient& ingredient, float wait) {
   ingredient.panelTool.run(sequence(delay(wait), moveTo(0.5f, kBesideJuicer)));
 }
 
-void Mixer::touchBegan() {
+void Mixer::onTouchesBegan() {
   if (juicer.switchPressed()) return juicer.mixerRunning() ? pour() : blend();
   for (Ingredient* ingredient : {&milk, &sugar}) {
     if (ingredient->panelTool.holds(scene.touchPoint)) return pick(*ingredient);
@@ -88,7 +88,7 @@ void Mixer::pick(Ingredient& ingredient) {
   ingredient.handTool.setZ(12);
 }
 
-void Mixer::touchMoved() {
+void Mixer::onTouchesMoved() {
   if (!heldTool) return;
   heldTool->handTool.setPosition(scene.touchPoint);
   if (!heldTool->handTool.holds(JamJuicer::kPourPoint)) return;
@@ -97,7 +97,7 @@ void Mixer::touchMoved() {
   ActionOnOtherPanel(*std::exchange(heldTool, nullptr));
 }
 
-void Mixer::touchEnded() {
+void Mixer::onTouchesEnded() {
   if (!heldTool) return;
   const Ingredient& missed = *std::exchange(heldTool, nullptr);
   scene.arrowHint().HideHint();

@@ -12,9 +12,9 @@ class Mixer : public KitchenStep {
  public:
   Mixer(LevelSceneFrame& scene, int fruit, Callback poured);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
   void Close_Part() override;
 
  private:

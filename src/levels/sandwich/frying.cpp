@@ -61,7 +61,7 @@ Frying::Frying(LevelSceneFrame& scene, int bread, Callback fried)
   scene.praise.keepQuiet(2.35f);
 }
 
-void Frying::touchBegan() {
+void Frying::onTouchesBegan() {
   const Vec2 finger = scene.touchPoint;
   if (state == State::InPan && panBread.holds(finger)) state = State::Nudged;
   if (state != State::OnPlate) return;
@@ -69,7 +69,7 @@ void Frying::touchBegan() {
   if (breadPiece2.holds(finger)) pick(breadPiece2);
 }
 
-void Frying::touchMoved() {
+void Frying::onTouchesMoved() {
   if (state == State::Carried) {
     panBread.setPosition(scene.touchPoint);
     if (panBread.box().meets(meltedButter.box())) putInPan();
@@ -80,7 +80,7 @@ void Frying::touchMoved() {
   }
 }
 
-void Frying::touchEnded() {
+void Frying::onTouchesEnded() {
   if (state == State::Nudged) state = State::InPan;
   if (state != State::Carried) return;
   state = State::OnPlate;

@@ -10,9 +10,9 @@ class Frying : public KitchenStep {
   /// The sizzling goes on until `fried` silences it.
   Frying(LevelSceneFrame& scene, int bread, Callback fried);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   enum class State { OnPlate, Carried, InPan, Nudged };

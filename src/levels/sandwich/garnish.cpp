@@ -84,23 +84,23 @@ void Garnish::NavCall(MenuItem& button) {
   scene.pointAt(kGarnish.takeShaker, 2);
 }
 
-void Garnish::touchBegan() {
+void Garnish::onTouchesBegan() {
   pokeProps();
   if (!finished() && toolPanel.holds(scene.touchPoint)) {
     physicsOn = false;
-    SyrupAndSprinkles::touchBegan();
+    SyrupAndSprinkles::onTouchesBegan();
   }
   if (physicsOn) physics.grab();
 }
 
-void Garnish::touchMoved() {
+void Garnish::onTouchesMoved() {
   if (panel.heldIndex() != 0) physicsOn = true;
-  SyrupAndSprinkles::touchMoved();
+  SyrupAndSprinkles::onTouchesMoved();
   physics.follow();
 }
 
-void Garnish::touchEnded() {
-  SyrupAndSprinkles::touchEnded();
+void Garnish::onTouchesEnded() {
+  SyrupAndSprinkles::onTouchesEnded();
   physics.release();
   physicsOn = true;
 }

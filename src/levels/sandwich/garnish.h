@@ -11,9 +11,9 @@ class Garnish : public SyrupAndSprinkles {
  public:
   Garnish(LevelSceneFrame& scene, const Makings& makings, Callback garnished);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
   void update(float seconds) override;
 
  private:

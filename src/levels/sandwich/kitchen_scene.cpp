@@ -93,9 +93,9 @@ void Phase_6_Sweet_Sandwitch::Touch_On() {
   EnableTouch();
 }
 
-void Phase_6_Sweet_Sandwitch::touchEnded() {
+void Phase_6_Sweet_Sandwitch::onTouchesEnded() {
   settingPanel.ShowSettingPanel();
-  LevelSceneFrame::touchEnded();
+  LevelSceneFrame::onTouchesEnded();
 }
 
 }  // namespace tortelane

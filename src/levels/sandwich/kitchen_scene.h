@@ -23,7 +23,7 @@ class Phase_6_Sweet_Sandwitch : public LevelSceneFrame {
   void checkLevelComplete();
   void Open_Lodding_Screen();
 
-  void touchEnded() override;
+  void onTouchesEnded() override;
 
   Sprite& background;
   Part partNumber = Part::Mixing;

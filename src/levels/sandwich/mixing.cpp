@@ -45,14 +45,14 @@ void Mixing::ExitToolPanel(float wait) {
   scene.arrowHint().HideHint();
 }
 
-void Mixing::touchBegan() {
+void Mixing::onTouchesBegan() {
   if (juicer.switchPressed()) return juicer.mixerRunning() ? switchOff() : switchOn();
   if (!toolPanel.holds(scene.touchPoint)) return;
   if (panelPage == Page::Plates) pickPlate();
   if (panelPage == Page::MixIns) pickMixIn();
 }
 
-void Mixing::touchMoved() {
+void Mixing::onTouchesMoved() {
   if (heldPlate) {
     heldPlate->follow(scene.touchPoint);
     if (heldPlate->holds(JamJuicer::kJarMouth)) pourPlate();
@@ -61,7 +61,7 @@ void Mixing::touchMoved() {
   }
 }
 
-void Mixing::touchEnded() {
+void Mixing::onTouchesEnded() {
   if (heldPlate) return putPlateBack();
   if (!mixIns.putBack()) return;
   closeLid();

@@ -13,9 +13,9 @@ class Mixing : public KitchenStep {
  public:
   Mixing(LevelSceneFrame& scene, std::function<void(int fruit)> poured);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
   void Close_Part() override;
 
  private:

@@ -59,7 +59,7 @@ Sprite& Spreading::layTable(const Makings& makings) {
   return addSprite(kSpoonInBowl);
 }
 
-void Spreading::touchBegan() {
+void Spreading::onTouchesBegan() {
   if (finished() || !spoonInBowl.holds(scene.touchPoint)) return;
   if (std::ranges::any_of(slices, &Node::busy)) return;
   spoonHeld = true;
@@ -70,7 +70,7 @@ void Spreading::touchBegan() {
   spoonInBowl.setScale(0);
 }
 
-void Spreading::touchMoved() {
+void Spreading::onTouchesMoved() {
   if (!spoonHeld) return;
   spoonInHand.setPosition(scene.touchPoint);
   if (!kSpreadZone.holds(spoonTip() - slices[spreadSlice]->position())) return;
@@ -82,7 +82,7 @@ void Spreading::touchMoved() {
   if (cream.opacity() == 255) finishSlice();
 }
 
-void Spreading::touchEnded() {
+void Spreading::onTouchesEnded() {
   if (!spoonHeld) return;
   putSpoonBack();
   scene.arrowHint().HideHint();

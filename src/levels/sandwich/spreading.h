@@ -14,9 +14,9 @@ class Spreading : public KitchenStep {
   /// `spread` is called as the top slice starts to fall.
   Spreading(LevelSceneFrame& scene, const Makings& makings, Callback spread);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   /// Returns the spoon in the bowl, which comes last.

@@ -16,9 +16,9 @@ Phase2_Smoothie_Decoration_View::Phase2_Smoothie_Decoration_View()
   fitWideScreen(*this);
 }
 
-void Phase2_Smoothie_Decoration_View::touchEnded() {
+void Phase2_Smoothie_Decoration_View::onTouchesEnded() {
   settingPanel.ShowSettingPanel();
-  LevelSceneFrame::touchEnded();
+  LevelSceneFrame::onTouchesEnded();
 }
 
 void Phase2_Smoothie_Decoration_View::pourInto(int chosenGlass) {

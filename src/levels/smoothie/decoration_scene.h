@@ -14,7 +14,7 @@ class Phase2_Smoothie_Decoration_View : public LevelSceneFrame {
   Phase2_Smoothie_Decoration_View();
 
  private:
-  void touchEnded() override;
+  void onTouchesEnded() override;
 
   void pourInto(int chosenGlass);
   void Show_toolPanel();

@@ -34,18 +34,18 @@ class Serving : public KitchenStep {
     glass.layer.setPosition(kWaitingPlace);
   }
 
-  void touchBegan() override {
+  void onTouchesBegan() override {
     held = glass.glassFront.holds(glass.layer.fromParent(scene.touchPoint));
     if (held) glass.glassShadow.hide();
   }
 
-  void touchMoved() override {
+  void onTouchesMoved() override {
     if (!held) return;
     glass.layer.setPosition(scene.touchPoint + kFromFinger);
     if (counter.reach(glass.layer.position() + kProbeOffset, 1).meets(kGuest)) serve();
   }
 
-  void touchEnded() override {
+  void onTouchesEnded() override {
     if (!std::exchange(held, false)) return;
     counter.probe.park();
     glass.layer.setPosition(kWaitingPlace);

@@ -55,7 +55,7 @@ void PresentPopup::settleBoxes() {
   mayPick = true;
 }
 
-bool PresentPopup::touchBegan() {
+bool PresentPopup::onTouchesBegan() {
   for (int number = 1; number <= kBoxes; ++number) {
     if (mayPick && boxes[number - 1]->holds(touchPoint)) unwrap(number);
   }

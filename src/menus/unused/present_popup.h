@@ -14,7 +14,7 @@ class PresentPopup : public Screen {
   PresentPopup();
 
  private:
-  bool touchBegan() override;
+  bool onTouchesBegan() override;
 
   void PlayGiftEffect();
   void swapTwoBoxes();

@@ -56,7 +56,7 @@ void ThreeLightOven::load(Sprite& sprite, Vec2 inFront, Vec2 inside) {
   loads.push_back({sprite, inFront, inside});
 }
 
-void ThreeLightOven::touchBegan() {
+void ThreeLightOven::onTouchesBegan() {
   if (!ovenButton.holds(scene.touchPoint)) return;
   switch (ovenState) {
     case State::Closed: return open();
@@ -67,7 +67,7 @@ void ThreeLightOven::touchBegan() {
   }
 }
 
-void ThreeLightOven::touchMoved() {
+void ThreeLightOven::onTouchesMoved() {
   if (ovenState != State::TrayWaiting || !tray().holds(scene.touchPoint)) return;
   const float rise = scene.touchPoint.y - scene.touchStartPoint.y;
   if (rise > kLeastSwipe && rise < kLongestSwipe) pushTrayIn();

@@ -34,8 +34,8 @@ class ThreeLightOven : public KitchenStep {
     std::string_view praise;
   };
 
-  void touchBegan() override;
-  void touchMoved() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
 
  protected:
   enum class State { Closed, TrayWaiting, Loaded, Baking, SwitchedOff };

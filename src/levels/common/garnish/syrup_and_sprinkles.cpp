@@ -33,7 +33,7 @@ void SyrupAndSprinkles::raiseBoard(Node& board, Vec2 to) {
   board.run(sequence(delay(0.1f), moveTo(0.3f, to), FxZorderLocal::create(3)));
 }
 
-void SyrupAndSprinkles::touchBegan() {
+void SyrupAndSprinkles::onTouchesBegan() {
   const int number = panel.touchedTool();
   if (number == 0) return;
   hideHints();
@@ -44,12 +44,12 @@ void SyrupAndSprinkles::touchBegan() {
   if (panel.holding(kSyrupPage) || !sprinkles.spent()) showTargets();
 }
 
-void SyrupAndSprinkles::touchMoved() {
+void SyrupAndSprinkles::onTouchesMoved() {
   if (panel.holding(kSyrupPage)) pour();
   if (panel.holding(kShakerPage)) shake();
 }
 
-void SyrupAndSprinkles::touchEnded() {
+void SyrupAndSprinkles::onTouchesEnded() {
   if (panel.heldIndex() == 0) return;
   scene.settingPanel.ShowSettingPanel();
   hideHints();

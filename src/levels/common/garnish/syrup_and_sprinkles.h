@@ -32,9 +32,9 @@ class SyrupAndSprinkles : public KitchenStep {
     Arrow takeShaker;
   };
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
   void update(float seconds) override;
 
  protected:

@@ -22,20 +22,20 @@ CuttingBoard::CuttingBoard(LevelSceneFrame& scene, const Values& values)
       panel(scene, values.panel),
       physics(scene, values.floorTop, PhysicsScaffold::kCutPieces) {}
 
-void CuttingBoard::touchBegan() {
+void CuttingBoard::onTouchesBegan() {
   backdrop.wobblePropAt(scene.touchPoint);
   if (knifeState == State::Choosing) return pickIcon();
   if (knifeState == State::KnifeWaiting && knife.liesAt(scene.touchPoint)) return takeKnife();
   physics.grab();
 }
 
-void CuttingBoard::touchMoved() {
+void CuttingBoard::onTouchesMoved() {
   if (panel.follow()) return dropIcon();
   if (knifeState == State::KnifeHeld) return stroke();
   physics.follow();
 }
 
-void CuttingBoard::touchEnded() {
+void CuttingBoard::onTouchesEnded() {
   scene.settingPanel.ShowSettingPanel();
   physics.release();
   if (knifeState == State::KnifeHeld) return putKnifeBack();

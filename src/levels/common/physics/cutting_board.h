@@ -25,9 +25,9 @@ class CuttingBoard : public KitchenStep {
     Arrow arrowOverBoard;
   };
 
-  void touchBegan() final;
-  void touchMoved() final;
-  void touchEnded() final;
+  void onTouchesBegan() final;
+  void onTouchesMoved() final;
+  void onTouchesEnded() final;
   void update(float seconds) final { physics.update(seconds); }
 
  protected:

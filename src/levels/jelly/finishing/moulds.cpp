@@ -80,8 +80,8 @@ Moulds::Mould Moulds::addMould(const Place& place) {
   return {place, addSprite({.picture = mixture, .at = place.mixture, .z = 2, .scale = 0})};
 }
 
-void Moulds::touchBegan() {
-  CarryStep::touchBegan();
+void Moulds::onTouchesBegan() {
+  CarryStep::onTouchesBegan();
   wobbleIfTouched(ketchupBottle, scene.touchPoint);
 }
 

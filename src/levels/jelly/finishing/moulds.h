@@ -13,7 +13,7 @@ class Moulds : public CarryStep {
   /// `filled` is called as the second pour begins.
   Moulds(LevelSceneFrame& scene, Callback filled);
 
-  void touchBegan() override;
+  void onTouchesBegan() override;
 
   struct Pour {
     Vec2 jug, stream, burst;

@@ -74,13 +74,13 @@ Sprite& Refrigerator::addMould(float x, Vec2 mixtureAt) {
   return fridgeTray.addSprite({ofFruit("Ph7_p5_Fruits{}-juice.png"), mixtureAt, 2});
 }
 
-void Refrigerator::touchBegan() {
+void Refrigerator::onTouchesBegan() {
   if (doorButton.holds(scene.touchPoint)) {
     if (state == State::Closed) return openDoor(State::Loading);
     if (state == State::Loaded) return closeDoor();
     if (state == State::Cooled) return openDoor(State::Unloading);
   }
-  CarryStep::touchBegan();
+  CarryStep::onTouchesBegan();
 }
 
 void Refrigerator::openDoor(State next) {

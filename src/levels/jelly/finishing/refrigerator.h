@@ -13,7 +13,7 @@ class Refrigerator : public CarryStep {
  public:
   Refrigerator(LevelSceneFrame& scene, Callback trayOut);
 
-  void touchBegan() override;
+  void onTouchesBegan() override;
 
  private:
   enum class State { Closed, Loading, Loaded, Cooling, Cooled, Unloading, Done };

@@ -30,9 +30,9 @@ void Unmoulding::showHowToLift() const {
   scene.arrowHint().OneWayHintAnimation(0.5f, kLiftFrom, kLiftTo, -1, 2);
 }
 
-void Unmoulding::touchBegan() {
+void Unmoulding::onTouchesBegan() {
   table.wobblePropAt(scene.touchPoint);
-  CarryStep::touchBegan();
+  CarryStep::onTouchesBegan();
 }
 
 bool Unmoulding::canPick(Vec2 finger) const {

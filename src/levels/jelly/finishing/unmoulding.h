@@ -12,7 +12,7 @@ class Unmoulding : public CarryStep {
  public:
   Unmoulding(LevelSceneFrame& scene, ServingTable& table, Callback bothLifted);
 
-  void touchBegan() override;
+  void onTouchesBegan() override;
 
  private:
   bool canPick(Vec2 finger) const override;

@@ -25,9 +25,9 @@ Garnish::Garnish(LevelSceneFrame& scene, ServingTable& table, Callback garnished
   syrups.invite();
 }
 
-void Garnish::touchBegan() {
+void Garnish::onTouchesBegan() {
   table.wobblePropAt(scene.touchPoint);
-  page->touchBegan();
+  page->onTouchesBegan();
 }
 
 void Garnish::update(float) {
@@ -35,7 +35,7 @@ void Garnish::update(float) {
   if (table.either(&Jelly::hasSyrup) && table.either(&Jelly::hasPills) &&
       table.both(&Jelly::hasFruit)) {
     // The finale takes no more touches, so a tool in her hand would be left in mid-air.
-    page->touchEnded();
+    page->onTouchesEnded();
     scene.stopActions();
     garnished();
   }

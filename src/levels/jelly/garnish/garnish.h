@@ -13,9 +13,9 @@ class Garnish : public KitchenStep {
  public:
   Garnish(LevelSceneFrame& scene, ServingTable& table, Callback garnished);
 
-  void touchBegan() override;
-  void touchMoved() override { page->touchMoved(); }
-  void touchEnded() override { page->touchEnded(); }
+  void onTouchesBegan() override;
+  void onTouchesMoved() override { page->onTouchesMoved(); }
+  void onTouchesEnded() override { page->onTouchesEnded(); }
   void update(float seconds) override;
 
  private:

@@ -14,7 +14,7 @@ void GarnishPage::scaleTools(float scale) const {
   for (Sprite* each : tools) each->setScale(scale);
 }
 
-void GarnishPage::touchBegan() {
+void GarnishPage::onTouchesBegan() {
   for (int number = 1; number <= kTools; ++number) {
     const Sprite& each = tool(number);
     if (!each.visible() || each.busy() || !each.holds(scene.touchPoint)) continue;
@@ -26,11 +26,11 @@ void GarnishPage::touchBegan() {
   }
 }
 
-void GarnishPage::touchMoved() {
+void GarnishPage::onTouchesMoved() {
   if (selected != 0) follow(scene.touchPoint);
 }
 
-void GarnishPage::touchEnded() {
+void GarnishPage::onTouchesEnded() {
   if (selected == 0) return;
   putBack();
   emptyHand();

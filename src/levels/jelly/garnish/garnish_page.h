@@ -25,9 +25,9 @@ class GarnishPage : public KitchenStep {
   /// Points at the first tool in a while.
   void invite() const { scene.pointAt(layout.invitation, 2); }
 
-  void touchBegan() final;
-  void touchMoved() final;
-  void touchEnded() final;
+  void onTouchesBegan() final;
+  void onTouchesMoved() final;
+  void onTouchesEnded() final;
 
  protected:
   GarnishPage(LevelSceneFrame& scene, ServingTable& table, const Layout& layout);

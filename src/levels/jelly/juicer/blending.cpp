@@ -14,7 +14,7 @@ Blending::Blending(LevelSceneFrame& scene, Bench& bench, Callback switchedOff)
   scene.timers().once("switch_on_mixture", 2.1f, [this] { switch_on_mixture(); });
 }
 
-void Blending::touchBegan() {
+void Blending::onTouchesBegan() {
   if (!juicer.switchPressed()) return;
   // First, so that it spares the sounds which the press itself queues.
   bench.interrupt();

@@ -10,7 +10,7 @@ class Blending : public KitchenStep {
   /// `switchedOff` is called at the second press.
   Blending(LevelSceneFrame& scene, Bench& bench, Callback switchedOff);
 
-  void touchBegan() override;
+  void onTouchesBegan() override;
 
  private:
   void switch_on_mixture() { switchVoiceId = audio().play("Ph2_SWITCH ON THE MIXER .mp3"); }

@@ -14,7 +14,7 @@ Boiling::Boiling(LevelSceneFrame& scene, GasStove& stove, Callback switchedOff)
   scene.sayAfter(0, "Ph7_p2_SWITCH ON THE GAS STOVE .mp3", 1.8f);
 }
 
-void Boiling::touchBegan() {
+void Boiling::onTouchesBegan() {
   if (stove.pressOn()) {
     scene.pointAt(kPressOff, 2);
     scene.sayAfter(2, "Ph7_p6_SWITCH IT OFF.mp3", 1.02f);

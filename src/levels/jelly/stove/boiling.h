@@ -9,7 +9,7 @@ class Boiling : public KitchenStep {
  public:
   Boiling(LevelSceneFrame& scene, GasStove& stove, Callback switchedOff);
 
-  void touchBegan() override;
+  void onTouchesBegan() override;
 
  private:
   void IsStoveReady() { boils = true; }

@@ -36,8 +36,8 @@ Phase7_P3_Jelly_View::Phase7_P3_Jelly_View()
   fitWideScreen(*this);
 }
 
-bool Phase7_P3_Jelly_View::touchBegan() {
-  LevelSceneFrame::touchBegan();
+bool Phase7_P3_Jelly_View::onTouchesBegan() {
+  LevelSceneFrame::onTouchesBegan();
   for (Sprite* prop : {&purpleBottle, &ketchup}) {
     if (!prop->holds(touchPoint) || prop->busy()) continue;
     TapSound();

@@ -11,7 +11,7 @@ class Phase7_P3_Jelly_View : public LevelSceneFrame {
   Phase7_P3_Jelly_View();
 
  private:
-  bool touchBegan() override;
+  bool onTouchesBegan() override;
   void addSugar();
   void boil();
   void level_complete();

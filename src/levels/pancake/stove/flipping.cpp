@@ -30,7 +30,7 @@ void Flipping::begin(float hintAfter) {
   scene.timers().once(kNextFlipTimer, hintAfter, [this] { panCackeFlip_Prog(); });
 }
 
-void Flipping::touchBegan() {
+void Flipping::onTouchesBegan() {
   if (!due || !pan.flipper.parked()) return;
   const Pan::Pancake& pancake = pan.pancakes[*due];
   if (pancake.cooked.holds(scene.touchPoint)) flip(pancake);

@@ -13,7 +13,7 @@ class Flipping : public Step {
   Flipping(Kitchen& kitchen, Pan& pan);
 
   void begin(float hintAfter) override;
-  void touchBegan() override;
+  void onTouchesBegan() override;
 
  private:
   void panCackeFlip_Prog();

@@ -23,7 +23,7 @@ Knob::Knob(Kitchen& kitchen) : Step(kitchen, kArrow), knob(addSprite(kKnob)) {
   }
 }
 
-void Knob::touchBegan() {
+void Knob::onTouchesBegan() {
   if (!knob.holds(scene.touchPoint)) return;
   audio().loop("Gas stove sound.mp3");
   TapSound();

@@ -11,7 +11,7 @@ class Knob : public Step {
  public:
   explicit Knob(Kitchen& kitchen);
 
-  void touchBegan() override;
+  void onTouchesBegan() override;
 
  private:
   Sprite& knob;

@@ -46,7 +46,7 @@ CreamCones::CreamCones(LevelSceneFrame& scene, const Counter& counter, Glass& gl
   }
 }
 
-void CreamCones::touchBegan() {
+void CreamCones::onTouchesBegan() {
   heldConeIndex = cones.itemAt(scene.touchPoint);
   if (heldConeIndex == 0) return;
   cones[heldConeIndex].setPicture(numbered("Ph2_p3_Fruits{}-Cone_shdw.png", heldConeIndex));
@@ -55,7 +55,7 @@ void CreamCones::touchBegan() {
     audio().play("Ph2_ADD YOUR FAVORITE CREAM TO IT .mp3");
 }
 
-void CreamCones::touchMoved() {
+void CreamCones::onTouchesMoved() {
   if (heldConeIndex == 0) return;
   cones.restorePicture(heldConeIndex);
   cones[heldConeIndex].setPosition(scene.touchPoint + kConeOffset);
@@ -64,7 +64,7 @@ void CreamCones::touchMoved() {
     squeeze(std::exchange(heldConeIndex, 0));
 }
 
-void CreamCones::touchEnded() {
+void CreamCones::onTouchesEnded() {
   if (std::exchange(heldConeIndex, 0) == 0) return;
   cones.sendAllHome();
   answerMiss(scene, kTakeCone);

@@ -11,9 +11,9 @@ class CreamCones : public KitchenStep {
  public:
   CreamCones(LevelSceneFrame& scene, const Counter& counter, Glass& glass, Callback creamed);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   void squeeze(int cone);

@@ -27,7 +27,7 @@ Garnish::Garnish(LevelSceneFrame& scene, const Counter& counter, Glass& glass, C
 void Garnish::update(float) {
   if (!work.allDone()) return;
   // If the sprinkles came last, their shaker is still in her hand.
-  currentPage->touchEnded();
+  currentPage->onTouchesEnded();
   garnished();
 }
 

@@ -10,9 +10,9 @@ class Garnish : public KitchenStep {
  public:
   Garnish(LevelSceneFrame& scene, const Counter& counter, Glass& glass, Callback garnished);
 
-  void touchBegan() override { currentPage->touchBegan(); }
-  void touchMoved() override { currentPage->touchMoved(); }
-  void touchEnded() override { currentPage->touchEnded(); }
+  void onTouchesBegan() override { currentPage->onTouchesBegan(); }
+  void onTouchesMoved() override { currentPage->onTouchesMoved(); }
+  void onTouchesEnded() override { currentPage->onTouchesEnded(); }
   void update(float seconds) override;
 
  private:

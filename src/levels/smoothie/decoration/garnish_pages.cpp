@@ -59,7 +59,7 @@ GarnishPage::GarnishPage(LevelSceneFrame& scene, Work& work, const Layout& layou
       work(work),
       toGlass(layout.toGlass) {}
 
-void GarnishPage::touchBegan() {
+void GarnishPage::onTouchesBegan() {
   const int number = items.itemAt(scene.touchPoint);
   if (number == 0 || items[number].busy() || !items[number].visible()) return;
   heldIndex = number;
@@ -68,11 +68,11 @@ void GarnishPage::touchBegan() {
   pick(number);
 }
 
-void GarnishPage::touchMoved() {
+void GarnishPage::onTouchesMoved() {
   if (heldIndex != 0 && carry(heldIndex)) heldIndex = 0;
 }
 
-void GarnishPage::touchEnded() {
+void GarnishPage::onTouchesEnded() {
   if (heldIndex == 0) return;
   scene.arrowHint().HideHint();
   items.sendHome(heldIndex);

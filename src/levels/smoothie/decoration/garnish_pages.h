@@ -29,9 +29,9 @@ class GarnishPage : public KitchenStep {
     Arrow toGlass;
   };
 
-  void touchBegan() final;
-  void touchMoved() final;
-  void touchEnded() final;
+  void onTouchesBegan() final;
+  void onTouchesMoved() final;
+  void onTouchesEnded() final;
 
   const ItemRow items;
   /// Points at the first of them.

@@ -38,7 +38,7 @@ GlassChoice::GlassChoice(LevelSceneFrame& scene, const Counter& counter,
   });
 }
 
-void GlassChoice::touchBegan() {
+void GlassChoice::onTouchesBegan() {
   heldGlassIndex = panelGlasses.itemAt(scene.touchPoint);
   if (heldGlassIndex == 0) return;
   answerPick(scene, kToPlate);
@@ -46,7 +46,7 @@ void GlassChoice::touchBegan() {
   panelGlasses[heldGlassIndex].run(scaleThrough(0.1f, {{1.1f, 0.9f}, {0.9f, 1.1f}, 1}));
 }
 
-void GlassChoice::touchMoved() {
+void GlassChoice::onTouchesMoved() {
   if (heldGlassIndex == 0) return;
   Sprite& glass = panelGlasses[heldGlassIndex];
   glass.setPosition(scene.touchPoint + kAboveFinger);
@@ -60,7 +60,7 @@ void GlassChoice::touchMoved() {
   chosen(std::exchange(heldGlassIndex, 0));
 }
 
-void GlassChoice::touchEnded() {
+void GlassChoice::onTouchesEnded() {
   if (heldGlassIndex == 0) return;
   panelGlassShadows[std::exchange(heldGlassIndex, 0)].show();
   panelGlasses.sendAllHome();

@@ -14,9 +14,9 @@ class GlassChoice : public KitchenStep {
   /// `chosen` is told the glass's number.
   GlassChoice(LevelSceneFrame& scene, const Counter& counter, std::function<void(int)> chosen);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   const Counter& counter;

@@ -49,7 +49,7 @@ Pouring::Pouring(LevelSceneFrame& scene, Glass& glass, Callback lastPourBegun)
   });
 }
 
-void Pouring::touchBegan() {
+void Pouring::onTouchesBegan() {
   for (int jug = 0; jug < kFruits; ++jug) {
     if (!jugs[jug]->holds(scene.touchPoint) || jugs[jug]->busy()) continue;
     heldJugIndex = jug;
@@ -61,7 +61,7 @@ void Pouring::touchBegan() {
   }
 }
 
-void Pouring::touchMoved() {
+void Pouring::onTouchesMoved() {
   if (!heldJugIndex) return;
   Sprite& jug = *jugs[*heldJugIndex];
   jug.setPosition(scene.touchPoint + kAboveFinger);
@@ -69,7 +69,7 @@ void Pouring::touchMoved() {
   if (jug.holds(kOverGlass)) pour(*std::exchange(heldJugIndex, std::nullopt));
 }
 
-void Pouring::touchEnded() {
+void Pouring::onTouchesEnded() {
   if (!heldJugIndex) return;
   const int jug = *std::exchange(heldJugIndex, std::nullopt);
   jugs[jug]->setPosition(kPlaces[jug].home);

@@ -13,9 +13,9 @@ class Pouring : public KitchenStep {
   /// `lastPourBegun` is called when the third jug starts to pour.
   Pouring(LevelSceneFrame& scene, Glass& glass, Callback lastPourBegun);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
  private:
   void pour(int jug);

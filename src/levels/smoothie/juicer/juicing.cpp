@@ -83,7 +83,7 @@ void Juicing::Create_Tool_Panel() {
   for (int slot = 0; slot < kFruits; ++slot) fruitPlates.emplace_back(scene, slot);
 }
 
-void Juicing::touchBegan() {
+void Juicing::onTouchesBegan() {
   switch (juicerStep) {
     case Task::OpenLid: return openLid();
     case Task::BringPlate: return pickPlate();
@@ -96,12 +96,12 @@ void Juicing::touchBegan() {
   }
 }
 
-void Juicing::touchMoved() {
+void Juicing::onTouchesMoved() {
   if (draggedPlate) carryPlate();
   if (draggedJug) carryJug();
 }
 
-void Juicing::touchEnded() {
+void Juicing::onTouchesEnded() {
   scene.settingPanel.ShowSettingPanel();
   if (draggedJug) letJugGo();
   if (const FruitPlate* plate = std::exchange(draggedPlate, nullptr)) {

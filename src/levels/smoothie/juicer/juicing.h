@@ -14,9 +14,9 @@ class Juicing : public KitchenStep {
  public:
   Juicing(LevelSceneFrame& scene, Callback juiced);
 
-  void touchBegan() override;
-  void touchMoved() override;
-  void touchEnded() override;
+  void onTouchesBegan() override;
+  void onTouchesMoved() override;
+  void onTouchesEnded() override;
 
   struct JugPlace {
     Vec2 home;
