@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/common/batter_bowl.h"
+#include "levels/common/batter/batter_bowl.h"
 
 /// Part 1: the cupcake's values for the batter bowl.
 namespace tortelane::cupcake {

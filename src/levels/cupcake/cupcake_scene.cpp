@@ -1,6 +1,6 @@
 #include "levels/cupcake/cupcake_scene.h"
 
-#include "levels/common/kitchen_backdrop.h"
+#include "levels/common/scenery/kitchen_backdrop.h"
 #include "levels/cupcake/baking.h"
 #include "levels/cupcake/batter.h"
 #include "levels/cupcake/cup_moulds.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "levels/common/four_part_scene.h"
+#include "levels/common/frame/four_part_scene.h"
 #include "levels/common/physics/physics_scaffold.h"
 #include "levels/cupcake/bakeware.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "levels/common/level_scene_frame.h"
+#include "levels/common/frame/level_scene_frame.h"
 #include "levels/cupcake/bakeware.h"
 
 namespace tortelane::cupcake {

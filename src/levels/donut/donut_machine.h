@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "levels/common/syringe_fill.h"
+#include "levels/common/batter/syringe_fill.h"
 
 namespace tortelane::donut {
 

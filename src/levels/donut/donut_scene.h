@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/common/four_part_scene.h"
+#include "levels/common/frame/four_part_scene.h"
 
 namespace tortelane {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "levels/common/level_scene_frame.h"
+#include "levels/common/frame/level_scene_frame.h"
 
 namespace tortelane::donut {
 

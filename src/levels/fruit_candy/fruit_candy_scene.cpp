@@ -1,8 +1,8 @@
 #include "levels/fruit_candy/fruit_candy_scene.h"
 
 #include "engine/log.h"
-#include "levels/common/choice_popup.h"
-#include "levels/common/kitchen_backdrop.h"
+#include "levels/common/frame/choice_popup.h"
+#include "levels/common/scenery/kitchen_backdrop.h"
 #include "levels/fruit_candy/decoration.h"
 #include "levels/fruit_candy/dipping.h"
 #include "levels/fruit_candy/fruit_choice.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levels/common/level_scene_frame.h"
+#include "levels/common/frame/level_scene_frame.h"
 
 /// What the steps of the fruit candy have in common.
 namespace tortelane::fruit_candy {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "levels/common/sugar_stream.h"
+#include "levels/common/batter/sugar_stream.h"
 
 namespace tortelane::fruit_candy {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "levels/common/level_scene_frame.h"
+#include "levels/common/frame/level_scene_frame.h"
 
 /// The small things that all three scenes of the jelly do alike.
 namespace tortelane::jelly {

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "levels/common/level_scene_frame.h"
+#include "levels/common/frame/level_scene_frame.h"
 #include "levels/pancake/prompts.h"
 
 namespace tortelane::pancake {

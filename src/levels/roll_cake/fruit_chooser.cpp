@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "levels/common/choice_popup.h"
+#include "levels/common/frame/choice_popup.h"
 
 namespace tortelane::roll_cake {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/common/praise_voice.h"
+#include "levels/common/frame/praise_voice.h"
 
 namespace tortelane::roll_cake {
 

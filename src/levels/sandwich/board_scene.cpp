@@ -1,6 +1,6 @@
 #include "levels/sandwich/board_scene.h"
 
-#include "levels/common/choice_popup.h"
+#include "levels/common/frame/choice_popup.h"
 #include "levels/sandwich/bread_board.h"
 #include "levels/sandwich/kitchen_scene.h"
 

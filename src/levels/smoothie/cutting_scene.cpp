@@ -1,6 +1,6 @@
 #include "levels/smoothie/cutting_scene.h"
 
-#include "levels/common/choice_popup.h"
+#include "levels/common/frame/choice_popup.h"
 #include "levels/smoothie/fruit_cutting.h"
 #include "levels/smoothie/juicer_scene.h"
 

@@ -1,6 +1,6 @@
 #include "levels/smoothie/juicer_scene.h"
 
-#include "levels/common/kitchen_backdrop.h"
+#include "levels/common/scenery/kitchen_backdrop.h"
 #include "levels/smoothie/decoration_scene.h"
 #include "levels/smoothie/juicer/juicing.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/common/level_scene_frame.h"
+#include "levels/common/frame/level_scene_frame.h"
 
 namespace tortelane {
 

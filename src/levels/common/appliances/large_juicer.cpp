@@ -1,6 +1,6 @@
 #include "levels/common/appliances/large_juicer.h"
 
-#include "levels/common/sugar_stream.h"
+#include "levels/common/batter/sugar_stream.h"
 
 namespace tortelane {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "levels/common/kitchen_backdrop.h"
 #include "levels/common/physics/ingredient_panel.h"
 #include "levels/common/physics/knife.h"
 #include "levels/common/physics/physics_scaffold.h"
+#include "levels/common/scenery/kitchen_backdrop.h"
 
 namespace tortelane {
 

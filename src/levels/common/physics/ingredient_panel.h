@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levels/common/level_scene_frame.h"
+#include "levels/common/frame/level_scene_frame.h"
 
 namespace tortelane {
 

@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "levels/common/level_scene_frame.h"
+#include "levels/common/frame/level_scene_frame.h"
 
 namespace tortelane {
 

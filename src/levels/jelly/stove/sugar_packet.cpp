@@ -1,6 +1,6 @@
 #include "levels/jelly/stove/sugar_packet.h"
 
-#include "levels/common/sugar_stream.h"
+#include "levels/common/batter/sugar_stream.h"
 #include "levels/jelly/stove/pot.h"
 
 namespace tortelane::jelly {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/common/worktop.h"
+#include "levels/common/scenery/worktop.h"
 
 namespace tortelane::smoothie {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "levels/common/kitchen_step.h"
+#include "levels/common/frame/kitchen_step.h"
 #include "levels/smoothie/decoration/counter.h"
 #include "levels/smoothie/decoration/item_row.h"
 

@@ -1,6 +1,6 @@
 #include "levels/smoothie/decoration/item_row.h"
 
-#include "levels/common/kitchen_step.h"
+#include "levels/common/frame/kitchen_step.h"
 
 namespace tortelane::smoothie {
 

@@ -1,4 +1,4 @@
-#include "levels/common/four_part_scene.h"
+#include "levels/common/frame/four_part_scene.h"
 
 namespace tortelane {
 namespace {

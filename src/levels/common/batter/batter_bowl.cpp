@@ -1,8 +1,8 @@
-#include "levels/common/batter_bowl.h"
+#include "levels/common/batter/batter_bowl.h"
 
 #include <cmath>
 
-#include "levels/common/sugar_stream.h"
+#include "levels/common/batter/sugar_stream.h"
 
 namespace tortelane {
 namespace {

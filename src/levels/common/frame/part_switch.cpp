@@ -1,4 +1,4 @@
-#include "levels/common/part_switch.h"
+#include "levels/common/frame/part_switch.h"
 
 #include <utility>
 

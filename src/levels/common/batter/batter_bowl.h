@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levels/common/drag_to_target.h"
+#include "levels/common/frame/drag_to_target.h"
 
 namespace tortelane {
 

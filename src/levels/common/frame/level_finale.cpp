@@ -1,4 +1,4 @@
-#include "levels/common/level_finale.h"
+#include "levels/common/frame/level_finale.h"
 
 #include <utility>
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "levels/common/kitchen_step.h"
-#include "levels/common/level_finale.h"
-#include "levels/common/part_switch.h"
-#include "levels/common/praise_voice.h"
+#include "levels/common/frame/kitchen_step.h"
+#include "levels/common/frame/level_finale.h"
+#include "levels/common/frame/part_switch.h"
+#include "levels/common/frame/praise_voice.h"
 
 namespace tortelane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levels/common/level_scene_frame.h"
-#include "levels/common/worktop.h"
+#include "levels/common/frame/level_scene_frame.h"
+#include "levels/common/scenery/worktop.h"
 
 namespace tortelane {
 

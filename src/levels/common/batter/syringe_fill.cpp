@@ -1,4 +1,4 @@
-#include "levels/common/syringe_fill.h"
+#include "levels/common/batter/syringe_fill.h"
 
 namespace tortelane {
 namespace {

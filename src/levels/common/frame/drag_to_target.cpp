@@ -1,4 +1,4 @@
-#include "levels/common/drag_to_target.h"
+#include "levels/common/frame/drag_to_target.h"
 
 #include <utility>
 

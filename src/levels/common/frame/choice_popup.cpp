@@ -1,4 +1,4 @@
-#include "levels/common/choice_popup.h"
+#include "levels/common/frame/choice_popup.h"
 
 #include <utility>
 

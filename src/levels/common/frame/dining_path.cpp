@@ -1,7 +1,7 @@
 // What the finish button would do: skip a part, or serve the dish. It has no size, so none of this
 // runs in play.
 
-#include "levels/common/four_part_scene.h"
+#include "levels/common/frame/four_part_scene.h"
 
 namespace tortelane {
 

@@ -1,6 +1,6 @@
-#include "levels/common/kitchen_step.h"
+#include "levels/common/frame/kitchen_step.h"
 
-#include "levels/common/level_scene_frame.h"
+#include "levels/common/frame/level_scene_frame.h"
 
 namespace tortelane {
 

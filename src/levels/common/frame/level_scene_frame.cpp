@@ -1,4 +1,4 @@
-#include "levels/common/level_scene_frame.h"
+#include "levels/common/frame/level_scene_frame.h"
 
 #include <utility>
 

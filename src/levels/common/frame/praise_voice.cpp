@@ -1,4 +1,4 @@
-#include "levels/common/praise_voice.h"
+#include "levels/common/frame/praise_voice.h"
 
 namespace tortelane {
 
