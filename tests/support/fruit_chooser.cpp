@@ -11,8 +11,7 @@ void dropFruit(Player& player, int fruit) {
 
 void cut(Player& player, std::string_view piece) {
   player.carry("knife-On-Board.png", player.where(piece));
-  player.wait(0.5);
-  snapshot(player, fmt::format("chooser-c-{}", piece.substr(0, piece.find('.'))));
+  watch(player, 0.5, fmt::format("chooser-c-{}", piece.substr(0, piece.find('.'))));
   player.waitForPicture("knife-On-Board.png");
   player.wait(0.3);
 }
@@ -31,8 +30,7 @@ double chooseAndQuarter(Player& player, int fruit) {
   const std::string right = fmt::format("SV_Fruit_{}_2.png", fruit);
   cut(player, left);
   cut(player, player.sees(right) ? right : left);
-  player.wait(4);
-  snapshot(player, "chooser-d-plated");
+  watch(player, 4, "chooser-d-plated");
   return player.waitUntil("the kitchen", [&] { return player.scene() != chooser; });
 }
 

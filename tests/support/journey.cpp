@@ -97,6 +97,11 @@ void snapshot(Player& player, std::string_view name) {
   }
 }
 
+void watch(Player& player, double seconds, std::string_view name) {
+  player.wait(seconds);
+  snapshot(player, name);
+}
+
 void PrintTo(Vec2 point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
 
 }  // namespace tortelane

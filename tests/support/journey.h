@@ -39,6 +39,8 @@ std::vector<std::string> missingAssets(const Player& player);
 
 /// With TORTELANE_SHOTS set to a folder, saves a screenshot there under that name.
 void snapshot(Player& player, std::string_view name);
+/// Waits, and then does that.
+void watch(Player& player, double seconds, std::string_view name);
 
 void PrintTo(Vec2 point, std::ostream* out);
 

@@ -1,23 +1,15 @@
 #include "levels/cupcake/recipe.h"
-#include "support/scribbler.h"
+#include "support/level_test.h"
 
 namespace tortelane::cupcake {
 namespace {
 
-constexpr int kLevel = 4;
 constexpr std::string_view kPush = "ph4_Mixture push in cup stand.mp3";
 constexpr std::string_view kOvenTray = "ph4_p3_Oven-tray.png";
 constexpr std::string_view kReady = "ph4_THE AWESOME CUP CAKES ARE READY .mp3";
 
-class Cupcake : public testing::Test {
+class Cupcake : public LevelTest<4> {
  protected:
-  Player player;
-  const double began = openLevel(player, kLevel);
-
-  double heard(std::string_view file, int time = 1) const {
-    return player.eventsOf(Event::Type::Sound, file).at(time - 1).t;
-  }
-
   void playToOven() {
     mixBatter(player);
     makeCups(player);
@@ -169,7 +161,7 @@ TEST_F(Cupcake, AConeThatMissesGoesHomeAndOneTakenEarlyStaysInTheHand) {
 TEST_F(Cupcake, TheArrowsOutlastAnIdlePagePressAndStayOnTheCakesForAQuickPick) {
   playToIcing();
   iceBoth(player);
-  player.tap("Setting_prev.png");
+  player.tap(kPreviousPage);
   player.wait(1.3);
   EXPECT_TRUE(seesArrowAt(player, {172, 392}));
 
@@ -184,7 +176,7 @@ TEST_F(Cupcake, SprinklesRunOutAndOnlyTheSecondCupcakesFruitEndsTheLevel) {
   iceBoth(player);
   shakeSprinkles(player, 2, Left, 55);
   EXPECT_EQ(player.countInView("Ph3_p4_Decoration_Pill_2_"), 100);
-  EXPECT_EQ(player.find("Setting_next.png")->actions, 1) << "it pulses, to lead her to the fruit";
+  EXPECT_EQ(player.find(kNextPage)->actions, 1) << "it pulses, to lead her to the fruit";
 
   turnToFruit(player);
   player.carry("Decoration_Fruit_OnPanel1.png", {60, 500});
@@ -197,20 +189,13 @@ TEST_F(Cupcake, SprinklesRunOutAndOnlyTheSecondCupcakesFruitEndsTheLevel) {
 
   addFruit(player, 5, Left);
   EXPECT_EQ(player.timesHeard(kReady), 1);
-  player.tap("Setting_prev.png");
+  player.tap(kPreviousPage);
   player.wait(1.2);
   EXPECT_EQ(player.countInView("Ph3_p4_Decoration_On-panel_"), 0) << "the page stays";
   player.press("Decoration_Fruit_OnPanel3.png");
   EXPECT_FALSE(player.sees("ShadowDecoration_Fruit_OnPanel3.png"));
   player.lift();
   expectWheelThenNextMarker(player, kLevel);
-}
-
-TEST(CupcakeScribbler, FinishesAndCanAlwaysGoHome) {
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
-    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
-  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/batter.h"
+#include "support/garnish.h"
 
 /// How to make cupcakes. Each part is played from its start, and returns at the touch that ends it.
 namespace tortelane::cupcake {
@@ -28,8 +29,7 @@ inline void placeCup(Player& player, int style, Side side) {
 inline void fillCups(Player& player) {
   for (int push = 1; push <= 2; ++push) {
     player.waitForPicture(kBobbingArrow);
-    player.wait(0.2);
-    snapshot(player, fmt::format("cupcake-2-b-syringe-{}", push));
+    watch(player, 0.2, fmt::format("cupcake-2-b-syringe-{}", push));
     tapPlunger(player);
   }
 }
@@ -46,15 +46,13 @@ constexpr Vec2 kOnOvenTray{520, 250};
 
 inline void openOven(Player& player) {
   player.waitForSound("ph4_TIME TO BAKE THEM .mp3");
-  player.wait(1.9);
-  snapshot(player, "cupcake-3-a-oven");
+  watch(player, 1.9, "cupcake-3-a-oven");
   player.tap(kOvenButton);
 }
 
 inline void pressOvenWhenAsked(Player& player, std::string_view shot) {
   player.waitForPicture(kBobbingArrow);
-  player.wait(0.3);
-  snapshot(player, shot);
+  watch(player, 0.3, shot);
   player.tap(kOvenButton);
 }
 
@@ -82,8 +80,7 @@ inline std::string coneOnPanel(int cone) {
 /// Returns when touch is back.
 inline void ice(Player& player, int cone, Side side) {
   player.carry(coneOnPanel(cone), kOverCake[side]);
-  player.wait(0.8);
-  snapshot(player, fmt::format("cupcake-4-b-icing-{}", cone));
+  watch(player, 0.8, fmt::format("cupcake-4-b-icing-{}", cone));
   player.wait(side == Left ? 3 : 1);
 }
 
@@ -97,7 +94,7 @@ inline void iceBoth(Player& player) {
 
 inline void shakeSprinkles(Player& player, int shaker, Side side, double seconds) {
   const Vec2 above = kOverCake[side] + Vec2{-20, 110};
-  player.press(fmt::format("Ph3_p4_Decoration_On-panel_{}.png", shaker));
+  player.press(shakerOnPanel(shaker));
   player.slideTo({510, 400});
   player.slideTo({510, above.y});
   player.slideTo(above);
@@ -108,9 +105,8 @@ inline void shakeSprinkles(Player& player, int shaker, Side side, double seconds
 }
 
 inline void turnToFruit(Player& player) {
-  player.tap("Setting_next.png");
-  player.wait(1.3);
-  snapshot(player, "cupcake-4-e-fruit");
+  player.tap(kNextPage);
+  watch(player, 1.3, "cupcake-4-e-fruit");
 }
 
 inline void addFruit(Player& player, int fruit, Side side) {

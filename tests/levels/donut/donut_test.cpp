@@ -1,25 +1,16 @@
 #include "levels/donut/recipe.h"
-#include "support/scribbler.h"
+#include "support/level_test.h"
 
 namespace tortelane::donut {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr int kLevel = 1;
 constexpr std::string_view kFlour = "ph1_p1_Flour-Packet-On-Table.png";
 constexpr std::string_view kReady = "ph1_p1_HEY THE DONUTS ARE READY .mp3";
 
-class Donut : public testing::Test {
+class Donut : public LevelTest<1> {
  protected:
-  Player player;
-  const double began = openLevel(player, kLevel);
-
-  double lastHeard(std::string_view file) const {
-    const auto starts = player.eventsOf(Event::Type::Sound, file);
-    return starts.empty() ? -1 : starts.back().t;
-  }
-
   void playToDecoration() {
     mixBatter(player);
     fillMoulds(player);
@@ -129,13 +120,13 @@ TEST_F(Donut, ANetLoweredAtOnceIsNotPointedAtWhileItFries) {
 
 TEST_F(Donut, SprinklesMayComeFirstAndAPickDuringTheFinaleDoesNotCancelTheWheel) {
   playToDecoration();
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kNextPage, kQuickTurn);
   shakeSprinkles(player, 3);
   EXPECT_EQ(player.countInView("Ph3_p4_Decoration_Pill_3_"), 18);
-  EXPECT_EQ(player.find("Setting_prev.png")->actions, 1) << "it pulses, to lead her to the syrup";
+  EXPECT_EQ(player.find(kPreviousPage)->actions, 1) << "it pulses, to lead her to the syrup";
   EXPECT_EQ(player.timesHeard(kReady), 0);
 
-  turnPage(player, "Setting_prev.png");
+  turnPage(player, kPreviousPage, kQuickTurn);
   pourSyrup(player, 4);
   EXPECT_EQ(player.find("Ph1_p4_Fruits_OnPlate_Cream_1_4.png")->opacity, 255);
   ASSERT_EQ(player.timesHeard(kReady), 1);
@@ -160,13 +151,6 @@ TEST_F(Donut, ADropNeverFallsUpwards) {
     ++seen;
   }
   EXPECT_GT(seen, 10);
-}
-
-TEST(DonutScribbler, FinishesAndCanAlwaysGoHome) {
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
-    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
-  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/batter.h"
+#include "support/garnish.h"
 
 /// How to make a donut. Each part is played from its start, and returns at the touch that ends it.
 namespace tortelane::donut {
@@ -11,8 +12,7 @@ inline void fillMoulds(Player& player) {
   player.waitForSound("ph1_p1_TAKE THE BATTER AND POUR IT IN TO THE MOULD .mp3");
   for (int stroke = 1; stroke <= 6; ++stroke) {
     player.waitForPicture(kBobbingArrow);
-    player.wait(0.4);
-    snapshot(player, fmt::format("donut-2-syringe-{}", stroke));
+    watch(player, 0.4, fmt::format("donut-2-syringe-{}", stroke));
     tapPlunger(player);
   }
 }
@@ -29,7 +29,7 @@ inline void fry(Player& player) {
 }
 
 inline void pourSyrup(Player& player, int syrup) {
-  player.press(fmt::format("Ph3_p4_Syrup_On-panel_{}.png", syrup));
+  player.press(syrupOnPanel(syrup));
   player.slideTo({280, 560});
   player.rub({280, 560}, 1.4, 10);
   snapshot(player, "donut-4-a-syrup");
@@ -37,13 +37,8 @@ inline void pourSyrup(Player& player, int syrup) {
   player.wait(0.5);
 }
 
-inline void turnPage(Player& player, std::string_view button) {
-  player.tap(button);
-  player.wait(1.2);
-}
-
 inline void shakeSprinkles(Player& player, int shaker) {
-  player.press(fmt::format("Ph3_p4_Decoration_On-panel_{}.png", shaker));
+  player.press(shakerOnPanel(shaker));
   player.slideTo({390, 480});
   player.rub({390, 480}, 8.6);
   snapshot(player, "donut-4-b-sprinkles");
@@ -63,7 +58,7 @@ inline void cook(Player& player) {
   fry(player);
   awaitDecoration(player);
   pourSyrup(player, 2);
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kNextPage, kQuickTurn);
   shakeSprinkles(player, 1);
 }
 

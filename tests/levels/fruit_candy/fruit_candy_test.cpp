@@ -1,5 +1,5 @@
 #include "levels/fruit_candy/recipe.h"
-#include "support/scribbler.h"
+#include "support/level_test.h"
 
 namespace tortelane::fruit_candy {
 namespace {
@@ -7,7 +7,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kLevel = 3;
 constexpr std::string_view kBoiling = "ph3_Boiling water.mp3";
 constexpr std::string_view kDipVoice = "DIPP THE FRUITS IN IT .mp3";
 constexpr std::string_view kStirringArrow = "Arrow_Hint.png";
@@ -16,15 +15,9 @@ std::string creamCoat(int fruit, int syrup) {
   return fmt::format("Ph3_p3_Fruits_OnPlate_Cream_{}_{}.png", fruit, syrup);
 }
 
-class FruitCandy : public testing::Test {
+class FruitCandy : public LevelTest<3> {
  protected:
-  Player player;
-  const double began = openLevel(player, kLevel);
   const Order order;
-
-  double heard(std::string_view file, std::size_t time = 0) const {
-    return player.eventsOf(Event::Type::Sound, file).at(time).t;
-  }
 
   void playToStove() {
     chooseFruits(player, order);
@@ -36,15 +29,15 @@ TEST_F(FruitCandy, IsCookedFromTheMapToTheWheelOnTime) {
   cook(player);
   expectWheelThenNextMarker(player, kLevel);
 
-  const double stuck = heard("ph3_put sound.mp3", 1);
+  const double stuck = heard("ph3_put sound.mp3", 2);
   const double watered = heard("ph1_p1_water pour in bowl.mp3");
   const double sugared = heard("ph1_new_Sugar falling.mp3") - 0.2;
   const double flavoured = heard("ph3_color Drop.mp3") - 0.8;
-  const double lastOnTray = heard("ph3_put sound.mp3", 5);
+  const double lastOnTray = heard("ph3_put sound.mp3", 6);
   const std::pair<std::string_view, double> timetable[] = {
       {"LET'S MAKE A FRUIT CANDY - FIRST SENTENCE (AUDIO 04).mp3", began},
       {"TIME TO TAKE YOUR FAVORITE FRUITS.mp3", began + 1.3},
-      {"PLACE YOUR FAVORITE CANDY STICK IN IT .mp3", heard("ToolCompletionPar.mp3", 1) + 1.3},
+      {"PLACE YOUR FAVORITE CANDY STICK IN IT .mp3", heard("ToolCompletionPar.mp3", 2) + 1.3},
       {"POUR SOME WATER IN IT .mp3", stuck + 0.2 + 2 + 2.5},
       {"ADD SOME SUGAR .mp3", watered + 1.8},
       {"SWITCH IN THE GAS STOVE .mp3", sugared + 3.7},
@@ -186,30 +179,30 @@ TEST_F(FruitCandy, TheHintComesBackIfSheLeavesAFruitUncoated) {
 
 TEST_F(FruitCandy, PlayingWithThePageButtonsLeavesHerAHint) {
   cookUntilDecoration(player, order);
-  player.tap("Setting_prev.png");
+  player.tap(kPreviousPage);
   EXPECT_TRUE(seesArrowAt(player, {173, 339})) << "a dimmed button does nothing";
 
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kNextPage, kQuickTurn);
   shakeSprinkles(player, order);
-  turnPage(player, "Setting_prev.png");
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kPreviousPage, kQuickTurn);
+  turnPage(player, kNextPage, kQuickTurn);
   player.wait(2);
-  EXPECT_EQ(player.find("Setting_prev.png")->actions, 1) << "it still leads her to the syrup";
+  EXPECT_EQ(player.find(kPreviousPage)->actions, 1) << "it still leads her to the syrup";
 }
 
 TEST_F(FruitCandy, SprinklesMayComeFirstAndNothingCancelsTheWheel) {
   cookUntilDecoration(player, order);
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kNextPage, kQuickTurn);
   shakeSprinkles(player, order);
-  EXPECT_EQ(player.find("Setting_prev.png")->actions, 1) << "it pulses, to lead her to the syrup";
+  EXPECT_EQ(player.find(kPreviousPage)->actions, 1) << "it pulses, to lead her to the syrup";
   EXPECT_EQ(player.timesHeard(kReady), 0);
 
-  turnPage(player, "Setting_prev.png");
+  turnPage(player, kPreviousPage, kQuickTurn);
   pourSyrup(player, order);
   ASSERT_EQ(player.timesHeard(kReady), 1);
   for (const int fruit : order.fruits)
     EXPECT_EQ(player.find(creamCoat(fruit, order.syrup)).value().opacity, 255) << fruit;
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kNextPage, kQuickTurn);
   player.tap("Ph3_p4_Syrup_On-panel_1.png");
   EXPECT_EQ(player.countInView("Ph3_p4_Syrup_On-hand"), 0);
   expectWheelThenNextMarker(player, kLevel);
@@ -246,13 +239,6 @@ TEST(FruitCandyCounter, CandiesCanBeFlungAndStayUprightWithinTheWalls) {
     EXPECT_NEAR(player.where(flung).y, restingY, 3);
     EXPECT_EQ(player.find(flung)->rotation, 0);
     EXPECT_TRUE(player.sees(kHomeButton));
-  }
-}
-
-TEST(FruitCandyScribbler, FinishesAndCanAlwaysGoHome) {
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
-    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
   }
 }
 

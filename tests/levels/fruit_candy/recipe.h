@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "support/garnish.h"
 #include "support/journey.h"
 
 /// How to make fruit candy. Each part is played from its start, and returns at the touch that ends
@@ -23,7 +24,6 @@ constexpr std::string_view kJug = "NewjugWithSshadow.png";
 constexpr std::string_view kSugar = "Ph3_p2_Sugar-packet-on-Table.png";
 constexpr std::string_view kOnButton = "Ph3_p2_Stove_On-Btn.png";
 constexpr std::string_view kOffButton = "Ph3_p2_Stove_Off-btn.png";
-constexpr std::string_view kStirSound = "ph3_FRUIT_STIR.mp3";
 constexpr std::string_view kReady = "WOW IT'S READY .mp3";
 
 constexpr Vec2 kTrayPlaces[] = {{371, 400}, {643, 400}};
@@ -46,14 +46,12 @@ inline void carryUpTo(Player& player, std::string_view picture, Vec2 to) {
 
 inline void awaitArrow(Player& player, std::string_view shot) {
   player.waitForPicture(kBobbingArrow);
-  player.wait(0.3);
-  snapshot(player, fmt::format("candy-{}", shot));
+  watch(player, 0.3, fmt::format("candy-{}", shot));
 }
 
 inline void chooseFruits(Player& player, const Order& order) {
   player.waitForSound("TIME TO TAKE YOUR FAVORITE FRUITS.mp3");
-  player.wait(0.5);
-  snapshot(player, "candy-1-a-popup");
+  watch(player, 0.5, "candy-1-a-popup");
   player.tap(kPopup);
   awaitArrow(player, "1-b-fruits");
   carryUpTo(player, plateFruit(order.fruits[0]), kTrayPlaces[0]);
@@ -74,13 +72,11 @@ inline void lightStove(Player& player) {
   player.waitForSound("POUR SOME WATER IN IT .mp3");
   awaitArrow(player, "2-a-jug");
   player.carry(kJug, {200, 520});
-  player.wait(0.8);
-  snapshot(player, "candy-2-b-water");
+  watch(player, 0.8, "candy-2-b-water");
   awaitArrow(player, "2-c-packet");
   player.wait(0.8);
   player.carry(kSugar, {780, 600});
-  player.wait(0.5);
-  snapshot(player, "candy-2-d-sugar");
+  watch(player, 0.5, "candy-2-d-sugar");
   awaitArrow(player, "2-e-on");
   player.tap(kOnButton);
   awaitArrow(player, "2-f-flavours");
@@ -88,8 +84,7 @@ inline void lightStove(Player& player) {
 
 inline void addFlavour(Player& player, int flavour) {
   carryUpTo(player, flavourBottle(flavour), kOverBowl);
-  player.wait(0.4);
-  snapshot(player, "candy-2-g-drop");
+  watch(player, 0.4, "candy-2-g-drop");
   awaitArrow(player, "2-h-off");
 }
 
@@ -111,13 +106,11 @@ inline void stirFruit(Player& player) {
 
 inline void dip(Player& player) {
   player.waitForSound("DIPP THE FRUITS IN IT .mp3");
-  player.wait(1.6);
-  snapshot(player, "candy-3-a-bowl");
+  watch(player, 1.6, "candy-3-a-bowl");
   stirFruit(player);
   awaitArrow(player, "3-c-second");
   stirFruit(player);
-  player.wait(0.8);
-  snapshot(player, "candy-3-d-tray");
+  watch(player, 0.8, "candy-3-d-tray");
 }
 
 inline void awaitDecoration(Player& player) {
@@ -126,9 +119,8 @@ inline void awaitDecoration(Player& player) {
 }
 
 inline void pourSyrup(Player& player, const Order& order) {
-  player.press(fmt::format("Ph3_p4_Syrup_On-panel_{}.png", order.syrup));
-  player.wait(0.2);
-  snapshot(player, "candy-4-b-rings");
+  player.press(syrupOnPanel(order.syrup));
+  watch(player, 0.2, "candy-4-b-rings");
   for (const int fruit : order.fruits) {
     const Vec2 hand{player.where(wholeFruit(fruit)).x - 190, 480};
     player.slideTo(hand);
@@ -139,13 +131,8 @@ inline void pourSyrup(Player& player, const Order& order) {
   player.wait(0.5);
 }
 
-inline void turnPage(Player& player, std::string_view button) {
-  player.tap(button);
-  player.wait(1.2);
-}
-
 inline void shakeSprinkles(Player& player, const Order& order) {
-  player.press(fmt::format("Ph3_p4_Decoration_On-panel_{}.png", order.shaker));
+  player.press(shakerOnPanel(order.shaker));
   for (const int fruit : order.fruits) {
     const Vec2 hand = player.where(wholeFruit(fruit)) + Vec2{0, 180};
     player.slideTo(hand);
@@ -168,7 +155,7 @@ inline void cookUntilDecoration(Player& player, const Order& order) {
 inline void cook(Player& player, const Order& order) {
   cookUntilDecoration(player, order);
   pourSyrup(player, order);
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kNextPage, kQuickTurn);
   shakeSprinkles(player, order);
 }
 

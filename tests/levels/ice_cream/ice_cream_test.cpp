@@ -1,5 +1,5 @@
 #include "levels/ice_cream/recipe.h"
-#include "support/scribbler.h"
+#include "support/level_test.h"
 
 namespace tortelane::ice_cream {
 namespace {
@@ -7,25 +7,15 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kLevel = 8;
 constexpr std::string_view kTap = "tap button.mp3";
 constexpr std::string_view kSwitchOff = "SWITCH OFF THE BLENDER .mp3";
 constexpr std::string_view kTempting = "VERY TEMPETING .mp3";
 constexpr std::string_view kRing = "Common_Indication_Round.png";
 constexpr Vec2 kNowhere{800, 200};
 
-class IceCream : public testing::Test {
+class IceCream : public LevelTest<8> {
  protected:
-  explicit IceCream(const Player::Options& options = {}) : player(options) {}
-
-  Player player;
-  const double began = openLevel(player, kLevel);
-
-  std::vector<double> heard(std::string_view file) const {
-    std::vector<double> times;
-    for (const Event& start : player.eventsOf(Event::Type::Sound, file)) times.push_back(start.t);
-    return times;
-  }
+  explicit IceCream(const Player::Options& options = {}) : LevelTest(options) {}
 
   std::vector<Event> praises() const {
     auto sounds = player.eventsOf(Event::Type::Sound);
@@ -68,14 +58,14 @@ TEST_F(IceCream, IsMadeFromTheMapToTheWheelOnTime) {
   pauseToLook(player, 5, "7-b-wheel");
   expectWheelThenNextMarker(player, kLevel);
 
-  const double full = heard("particle 1.mp3").at(0);
-  const double laid = heard("put_on_tray3.mp3").at(0);
-  const double chopping = heard("particle 1.mp3").at(2) - 3.2;
-  const double added = heard("fruit put in glass.mp3").at(0);
-  const double on = heard("switch on off.mp3").at(0);
-  const double off = heard("switch on off.mp3").at(1);
-  const double inside = heard("put_on_tray3.mp3").at(1);
-  const double done = heard("Sparkle 3.mp3").at(0);
+  const double full = heard("particle 1.mp3");
+  const double laid = heard("put_on_tray3.mp3");
+  const double chopping = heard("particle 1.mp3", 3) - 3.2;
+  const double added = heard("fruit put in glass.mp3");
+  const double on = heard("switch on off.mp3");
+  const double off = heard("switch on off.mp3", 2);
+  const double inside = heard("put_on_tray3.mp3", 2);
+  const double done = heard("Sparkle 3.mp3");
   const bool toppings = player.timesHeard("TIME TO DO SOME TOPPINGS .mp3") > 0;
   const std::pair<std::string_view, double> timetable[] = {
       {"TIME TO MAKE SOME ICE CREAM.mp3", began + 1},
@@ -96,7 +86,7 @@ TEST_F(IceCream, IsMadeFromTheMapToTheWheelOnTime) {
       {"Tool Entry.mp3", done + 5},
   };
   for (const auto& [sound, time] : timetable) {
-    EXPECT_THAT(heard(sound), ElementsAre(testing::DoubleNear(time, kMoment))) << sound;
+    EXPECT_THAT(startsOf(sound), ElementsAre(testing::DoubleNear(time, kMoment))) << sound;
   }
 }
 
@@ -236,7 +226,7 @@ TEST_F(IceCream, TheBlenderGoesOnFromAnEarlyStopAndRemindsHerUntilHomeSilencesIt
   EXPECT_TRUE(seesArrowAt(player, {320, 669}));
 
   player.tap(kSwitch);
-  const double on = heard("Mixer run.mp3").back();
+  const double on = lastHeard("Mixer run.mp3");
   EXPECT_NEAR(player.waitForSound(kSwitchOff), on + 1.05 + 0.4, kMoment);
   EXPECT_NEAR(player.waitForSound(kSwitchOff), on + 1.05 + 0.4 + 6, kMoment);
   EXPECT_THAT(player.loopsPlaying(), ElementsAre("Mixer run.mp3"));
@@ -289,7 +279,7 @@ TEST_F(IceCream, TheCartKeepsEachPageAndOnlyTheLatestToppingLands) {
 
 TEST_F(IceCream, PraiseWaitsForTheInvitationPausesAndNeverRepeatsItself) {
   makeIce(player, 1, 1, 1);
-  const double freezerLeft = heard("particle 1.mp3").back();
+  const double freezerLeft = lastHeard("particle 1.mp3");
   for (int tap = 0; tap < 120; ++tap) {
     player.tap(onCart(1, 2));
     player.wait(1.1);
@@ -302,13 +292,6 @@ TEST_F(IceCream, PraiseWaitsForTheInvitationPausesAndNeverRepeatsItself) {
     EXPECT_NE(said[i].name, said[i - 1].name);
   }
   EXPECT_THAT(missingAssets(player), IsEmpty());
-}
-
-TEST(IceCreamScribbler, FinishesAndCanAlwaysGoHome) {
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
-    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
-  }
 }
 
 }  // namespace

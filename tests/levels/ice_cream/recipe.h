@@ -31,8 +31,7 @@ inline std::string onCone(int category, int item) {
 }
 
 inline void pauseToLook(Player& player, double seconds, std::string_view name) {
-  player.wait(seconds);
-  snapshot(player, fmt::format("ice-cream-{}", name));
+  watch(player, seconds, fmt::format("ice-cream-{}", name));
 }
 
 /// Waits for the arrow, and for the stall to take touches again.

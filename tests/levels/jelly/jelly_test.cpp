@@ -1,12 +1,11 @@
 #include "levels/jelly/recipe.h"
-#include "support/scribbler.h"
+#include "support/level_test.h"
 
 namespace tortelane::jelly {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr int kLevel = 7;
 constexpr int kFruit = Choices{}.fruit;
 constexpr std::string_view kReady = "Ph7_p6_VERY GOOD THE JELLY IS READY NOW .mp3";
 constexpr std::string_view kAddSugar = "Ph7_p2_ADD SOME SUGAR TO IT .mp3";
@@ -15,11 +14,9 @@ constexpr std::string_view kStoveClick = "ph3_stove on off.mp3";
 constexpr std::string_view kDoorOpens = "Ph7_p5_oven open.mp3";
 constexpr std::string_view kChime = "Ph7_p5_yellow, green & purple light on.mp3";
 
-class Jelly : public testing::Test {
+class Jelly : public LevelTest<7> {
  protected:
   enum Stage { Juicer, Stove, Moulds, Refrigerator, Unmoulding, Garnish };
-
-  Jelly() { openLevel(player, kLevel); }
 
   void playTo(Stage stage) {
     fruit_chooser::chooseAndQuarter(player, kFruit);
@@ -30,19 +27,12 @@ class Jelly : public testing::Test {
     if (stage > Unmoulding) unmould(player);
   }
 
-  /// When the sound started for the first time, or the second, ...
-  double heard(std::string_view file, int earlier = 0) const {
-    return player.eventsOf(Event::Type::Sound, file).at(earlier).t;
-  }
   /// When its first playing was stopped, or -1.
   double cutOff(std::string_view file) const {
     const auto stops = player.eventsOf(Event::Type::Stop);
     const EffectId id = player.eventsOf(Event::Type::Sound, file).at(0).id;
     const auto stop = std::ranges::find(stops, id, &Event::id);
     return stop == stops.end() ? -1 : stop->t;
-  }
-  double began(std::string_view scene) const {
-    return player.eventsOf(Event::Type::Scene, scene).at(0).t;
   }
 
   /// Carries a thing to no purpose, and expects it back at home with its arrow.
@@ -56,8 +46,6 @@ class Jelly : public testing::Test {
     EXPECT_TRUE(seesArrowAt(player, arrow)) << picture;
     EXPECT_TRUE(player.sees(kHomeButton)) << picture;
   }
-
-  Player player;
 };
 
 TEST_F(Jelly, IsCookedFromTheMapToTheWheelOnTime) {
@@ -68,10 +56,10 @@ TEST_F(Jelly, IsCookedFromTheMapToTheWheelOnTime) {
 
   const double milk = heard("Ph2_lead open.mp3");
   const double sugar = heard("Ph2_lead close.mp3");
-  const double blended = heard(kJuicerClick, 1);
-  const double stove = began("Phase7_P3_Jelly_View");
+  const double blended = heard(kJuicerClick, 2);
+  const double stove = opened("Phase7_P3_Jelly_View");
   const double potPour = heard("Ph7_p2_mixture pour in bowl.mp3");
-  const double secondMould = heard("Ph7_p2_Mixture pour glass.mp3", 1) - 0.9;
+  const double secondMould = heard("Ph7_p2_Mixture pour glass.mp3", 2) - 0.9;
   const std::tuple<std::string_view, double, double> timetable[] = {
       {"milk", heard("Ph7_p2_milk pour in jar.mp3"), milk + 0.5},
       {"milk ends", cutOff("Ph7_p2_milk pour in jar.mp3"), milk + 3.5},
@@ -81,16 +69,16 @@ TEST_F(Jelly, IsCookedFromTheMapToTheWheelOnTime) {
       {"motor ends", cutOff("Ph2_Mixer run.mp3"), blended},
       {"juice", heard("Ph2_Mixture pour glass.mp3"), blended + 1.5},
       {"great job", heard("Ph2_GREAT JOB .mp3"), blended + 4.5},
-      {"burst", heard("PARTICLE.mp3", 1), blended + 5},
+      {"burst", heard("PARTICLE.mp3", 2), blended + 5},
       {"stove", stove, blended + 7},
       {"into the pot", heard("Ph7_p3_POUR THE MIXTURE IN THE COOKING BOWL .mp3"), stove + 2},
       {"pot is full", cutOff("Ph7_p2_mixture pour in bowl.mp3"), potPour + 3.1},
       {"gas on", heard("Ph7_p2_SWITCH ON THE GAS STOVE .mp3"),
        heard("ph1_p1_sugar pour.mp3") + 1.3},
       {"gas off", heard("Ph7_p6_SWITCH IT OFF.mp3"), heard(kStoveClick) + 2},
-      {"moulds", began("Ph7_p4_Jelly_View"), heard(kStoveClick, 1) + 2.5},
+      {"moulds", opened("Ph7_p4_Jelly_View"), heard(kStoveClick, 2) + 2.5},
       {"open the door", heard("Ph7_p6_OPEN THE DOOR .mp3"), secondMould + 5 + 0.9},
-      {"third chime", heard(kChime, 2), heard(kChime) + 4.34},
+      {"third chime", heard(kChime, 3), heard(kChime) + 4.34},
       {"stars", heard("ViewCmplt_StarParticle.mp3"), heard(kReady) + 1},
       {"wheel", heard("Tool Entry.mp3"), heard(kReady) + 3},
   };
@@ -232,53 +220,46 @@ TEST_F(Jelly, AChildWhoLetsGoEarlyIsStillShownWhatComesNext) {
     use(player, "Ph3_p4_Syrup_On-panel_1.png", jellyOn(side) + Vec2{-190, 120}, 0, "jelly-dab");
   }
   ASSERT_EQ(player.countInView("Ph7_p6_Fruits1-Left-Cream"), 2);
-  EXPECT_GT(player.find(kNext)->actions, 0) << "it pulses";
+  EXPECT_GT(player.find(kNextPage)->actions, 0) << "it pulses";
 }
 
 TEST_F(Jelly, ANextButtonPressedAsItGrowsStillReachesItsSize) {
   playTo(Unmoulding);
   liftMould(player, Left);
   liftMould(player, Right);
-  player.waitUntil("the button", [&] { return player.sees(kNext); });
-  player.tap(kNext);
+  player.waitUntil("the button", [&] { return player.sees(kNextPage); });
+  player.tap(kNextPage);
   player.wait(1);
   ASSERT_TRUE(player.sees("Ph3_p4_Decoration_On-panel_1.png"));
-  EXPECT_NEAR(player.find(kNext)->box.width, player.find(kPrevious)->box.width, 0.1);
+  EXPECT_NEAR(player.find(kNextPage)->box.width, player.find(kPreviousPage)->box.width, 0.1);
 }
 
 TEST_F(Jelly, TheGarnishComesInAnyOrderAndAPageButtonDoesNotCancelTheWheel) {
   playTo(Garnish);
-  player.tap(kNext);
-  turnPage(player, kNext);
+  player.tap(kNextPage);
+  turnPage(player, kNextPage);
   sprinkle(player, 2, Left, 5);
   EXPECT_EQ(player.countInView("Ph2_p3_Bottle_Pills_2"), 6);
   sprinkle(player, 3, Left, 0.2);
   EXPECT_GT(player.countInView("Ph2_p3_Bottle_Pills_3"), 0);
 
-  turnPage(player, kNext);
+  turnPage(player, kNextPage);
   top(player, 1, Left);
   EXPECT_FALSE(player.sees("Ph7_p6_Fruit1-On-Panel.png"));
   top(player, 2, Left);
   EXPECT_THAT(player.where("Ph7_p6_Fruit1-On-Panel.png"), IsAt({165, 150}));
   top(player, 1, Right);
-  turnPage(player, kPrevious);
-  turnPage(player, kPrevious);
+  turnPage(player, kPreviousPage);
+  turnPage(player, kPreviousPage);
   EXPECT_EQ(player.timesHeard(kReady), 0);
 
   player.carry("Ph3_p4_Syrup_On-panel_3.png", {460, 450});
   ASSERT_EQ(player.timesHeard(kReady), 1);
   EXPECT_FALSE(player.sees("Ph3_p4_Syrup_On-hand_3.png"));
-  player.tap(kNext);
+  player.tap(kNextPage);
   EXPECT_TRUE(player.sees("Ph3_p4_Decoration_On-panel_1.png"));
   EXPECT_TRUE(player.sees(kHomeButton));
   expectWheelThenNextMarker(player, kLevel);
-}
-
-TEST(JellyScribbler, FinishesAndCanAlwaysGoHome) {
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
-    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
-  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "support/fruit_chooser.h"
+#include "support/garnish.h"
 
 /// How to make a jelly. Each move waits for its cue, and returns at the touch that ends it.
 namespace tortelane::jelly {
@@ -13,8 +14,6 @@ constexpr std::string_view kSugarBag = "Ph7_p2_suger_without_shadow.png";
 constexpr std::string_view kSugarPacket = "Ph3_p2_Sugar-packet-on-Table.png";
 constexpr std::string_view kTray = "Ph7_p5_Fridge-tray.png";
 constexpr std::string_view kDragArrow = "Arrow_Hint.png";
-constexpr std::string_view kNext = "Setting_next.png";
-constexpr std::string_view kPrevious = "Setting_prev.png";
 
 constexpr Vec2 kSwitch{469, 278};
 constexpr Vec2 kJarTop{340, 620};
@@ -28,13 +27,7 @@ enum Side { Left, Right };
 
 inline void awaitArrow(Player& player, std::string_view shot) {
   player.waitForPicture(kBobbingArrow);
-  player.wait(0.4);
-  snapshot(player, shot);
-}
-
-inline void watch(Player& player, double seconds, std::string_view shot) {
-  player.wait(seconds);
-  snapshot(player, shot);
+  watch(player, 0.4, shot);
 }
 
 // The juicer.
@@ -157,11 +150,6 @@ inline void unmould(Player& player) {
   awaitArrow(player, "jelly-5-b-panel");
 }
 
-inline void turnPage(Player& player, std::string_view button) {
-  player.tap(button);
-  player.wait(2.1);
-}
-
 /// Brings a tool from the panel up to a point from below, and rubs it there.
 inline void use(Player& player, std::string_view tool, Vec2 at, double seconds,
                 std::string_view shot) {
@@ -175,13 +163,12 @@ inline void use(Player& player, std::string_view tool, Vec2 at, double seconds,
 }
 
 inline void pourSyrup(Player& player, int syrup, Side side) {
-  use(player, fmt::format("Ph3_p4_Syrup_On-panel_{}.png", syrup), jellyOn(side) + Vec2{-190, 120},
-      1.3, "jelly-5-c-syrup");
+  use(player, syrupOnPanel(syrup), jellyOn(side) + Vec2{-190, 120}, 1.3, "jelly-5-c-syrup");
 }
 
 inline void sprinkle(Player& player, int shaker, Side side, double seconds = 1.2) {
-  use(player, fmt::format("Ph3_p4_Decoration_On-panel_{}.png", shaker),
-      jellyOn(side) + Vec2{-150, 80}, seconds, "jelly-5-d-sprinkles");
+  use(player, shakerOnPanel(shaker), jellyOn(side) + Vec2{-150, 80}, seconds,
+      "jelly-5-d-sprinkles");
 }
 
 inline void top(Player& player, int topper, Side side) {
@@ -203,9 +190,9 @@ struct Choices {
 
 inline void garnish(Player& player, const Choices& choices) {
   for (const Side side : {Left, Right}) pourSyrup(player, choices.syrup, side);
-  turnPage(player, kNext);
+  turnPage(player, kNextPage);
   for (const Side side : {Left, Right}) sprinkle(player, choices.shaker, side);
-  turnPage(player, kNext);
+  turnPage(player, kNextPage);
   top(player, choices.leftTopper, Left);
   top(player, choices.rightTopper, Right);
   snapshot(player, "jelly-5-f-ready");

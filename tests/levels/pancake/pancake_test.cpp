@@ -1,5 +1,5 @@
 #include "levels/pancake/recipe.h"
-#include "support/scribbler.h"
+#include "support/level_test.h"
 
 namespace tortelane::pancake {
 namespace {
@@ -7,7 +7,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kLevel = 9;
 constexpr std::string_view kTap = "tap button.mp3";
 constexpr std::string_view kReady = "WOW IT'S READY NOW .mp3";
 constexpr std::string_view kCookBar = "pancake_MAkeBar_Front.png";
@@ -20,16 +19,8 @@ Sighting nth(const Player& player, std::string_view picture, int n) {
   return nodes.at(n);
 }
 
-double lastHeard(const Player& player, std::string_view file) {
-  const auto starts = player.eventsOf(Event::Type::Sound, file);
-  return starts.empty() ? -1 : starts.back().t;
-}
-
-class Pancake : public testing::Test {
+class Pancake : public LevelTest<9> {
  protected:
-  Player player;
-  const double began = openLevel(player, kLevel);
-
   void playToSpray() {
     makeBatter(player);
     mix(player);
@@ -53,24 +44,20 @@ TEST_F(Pancake, IsCookedFromTheMapToTheWheelOnTime) {
   snapshot(player, "pancake-5-ready");
   expectWheelThenNextMarker(player, kLevel);
 
-  const auto heard = [this](std::string_view file) { return lastHeard(player, file); };
-  const auto opened = [this](std::string_view scene) {
-    return player.eventsOf(Event::Type::Scene, scene).at(0).t;
-  };
   auto bursts = player.eventsOf(Event::Type::Sound, "PARTICLE 1.mp3");
   std::erase_if(bursts, [this](const Event& burst) { return burst.t < began; });
   ASSERT_GE(bursts.size(), 7u + 5) << "one for every tool of the first two scenes";
   const std::tuple<std::string_view, double, double> timetable[] = {
-      {"opening line", heard("1 let's make a cake today.mp3"), began + 1},
-      {"milk burst", bursts[0].t, heard("milk pour.mp3") + 1},
+      {"opening line", lastHeard("1 let's make a cake today.mp3"), began + 1},
+      {"milk burst", bursts[0].t, lastHeard("milk pour.mp3") + 1},
       {"mixing scene", opened("cake_view_part2"), bursts[6].t + 3},
-      {"egg", heard("egg splat.mp3"), heard("egg crack.mp3") + 0.7},
-      {"pour burst", bursts[10].t, heard("Mixture pour in Bowl.mp3") + 2.84},
-      {"stove scene", opened("cake_inside"), heard("mixer run_pancake.mp3") + 6.5},
-      {"jam scene", opened("PanCake_Subview4"), heard("Pan cake put in plate.mp3") + 3.5},
-      {"ready", heard(kReady), heard("Jam spread.mp3") + 1.2},
-      {"stars", heard("ViewCmplt_StarParticle.mp3"), heard(kReady) + 1},
-      {"wheel", heard("Tool Entry.mp3"), heard(kReady) + 5},
+      {"egg", lastHeard("egg splat.mp3"), lastHeard("egg crack.mp3") + 0.7},
+      {"pour burst", bursts[10].t, lastHeard("Mixture pour in Bowl.mp3") + 2.84},
+      {"stove scene", opened("cake_inside"), lastHeard("mixer run_pancake.mp3") + 6.5},
+      {"jam scene", opened("PanCake_Subview4"), lastHeard("Pan cake put in plate.mp3") + 3.5},
+      {"ready", lastHeard(kReady), lastHeard("Jam spread.mp3") + 1.2},
+      {"stars", lastHeard("ViewCmplt_StarParticle.mp3"), lastHeard(kReady) + 1},
+      {"wheel", lastHeard("Tool Entry.mp3"), lastHeard(kReady) + 5},
   };
   for (const auto& [what, time, due] : timetable) EXPECT_NEAR(time, due, kMoment) << what;
   EXPECT_EQ(player.timesHeard("liquid drop.mp3"), 3);
@@ -223,13 +210,6 @@ TEST_F(Pancake, TheArrowReturnsToTheJarUntilAllHaveJam) {
   spreadJam(player, 2);
   player.wait(0.3);
   EXPECT_FALSE(player.sees(kBobbingArrow));
-}
-
-TEST(PancakeScribbler, FinishesAndCanAlwaysGoHome) {
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
-    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
-  }
 }
 
 }  // namespace

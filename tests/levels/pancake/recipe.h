@@ -49,10 +49,9 @@ inline void awaitArrow(Player& player, std::string_view shot) {
 }
 
 /// Lifts the finger, and pictures the tool at work.
-inline void watch(Player& player, std::string_view shot, double seconds) {
+inline void liftAndWatch(Player& player, std::string_view shot, double seconds) {
   player.lift();
-  player.wait(seconds);
-  snapshot(player, fmt::format("pancake-{}-c", shot));
+  watch(player, seconds, fmt::format("pancake-{}-c", shot));
 }
 
 inline void pickUp(Player& player, std::string_view tool, std::string_view shot) {
@@ -60,8 +59,7 @@ inline void pickUp(Player& player, std::string_view tool, std::string_view shot)
   const Vec2 home = player.where(tool);
   player.press(home);
   player.slideTo(home + Vec2{0, 30});
-  player.wait(0.3);
-  snapshot(player, fmt::format("pancake-{}-b", shot));
+  watch(player, 0.3, fmt::format("pancake-{}-b", shot));
 }
 
 /// Goes straight there in one move, so that the tool meets nothing on the way.
@@ -71,7 +69,7 @@ inline void runErrand(Player& player, const Errand& errand, std::string_view sho
                       double watchFor) {
   pickUp(player, errand.tool, shot);
   player.slideTo(errand.to);
-  watch(player, shot, watchFor);
+  liftAndWatch(player, shot, watchFor);
 }
 
 inline void makeBatter(Player& player) {
@@ -109,7 +107,7 @@ inline void pourPancake(Player& player, int slot) {
   const std::string shot = fmt::format("3-4-{}", slot);
   pickUp(player, kLadle, shot);
   whiskTo(player, kInPan[slot] + Vec2{50, 120});
-  watch(player, shot, 1.1);
+  liftAndWatch(player, shot, 1.1);
 }
 
 inline void flipPancakes(Player& player) {
@@ -117,7 +115,7 @@ inline void flipPancakes(Player& player) {
     const std::string shot = fmt::format("3-5-{}", ++n);
     awaitArrow(player, shot);
     player.press(pancake);
-    watch(player, shot, 1.15);
+    liftAndWatch(player, shot, 1.15);
   }
 }
 
@@ -146,7 +144,7 @@ inline void spreadJam(Player& player, int pancake) {
   player.slideTo({800, 450});
   snapshot(player, fmt::format("pancake-{}-b", shot));
   whiskTo(player, kOverServed[pancake]);
-  watch(player, shot, 0.7);
+  liftAndWatch(player, shot, 0.7);
   player.waitForPicture(kHomeButton);
 }
 

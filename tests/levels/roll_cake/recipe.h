@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "support/fruit_chooser.h"
+#include "support/garnish.h"
 
 /// How to make a roll cake. Each part is played from its start, and returns at the touch that ends
 /// it.
@@ -21,8 +22,7 @@ struct Order {
 constexpr std::string_view kSwipeArrow = "Arrow_Hint.png";
 
 inline void look(Player& player, double wait, std::string_view what) {
-  player.wait(wait);
-  snapshot(player, fmt::format("roll-{}", what));
+  watch(player, wait, fmt::format("roll-{}", what));
 }
 
 inline void await(Player& player, std::string_view hint, std::string_view what) {
@@ -153,7 +153,7 @@ constexpr float kPieceXs[] = {323, 512, 706};
 constexpr float kRingY = 500;
 
 inline void pourSyrup(Player& player, int syrup) {
-  player.press(fmt::format("Ph3_p4_Syrup_On-panel_{}.png", syrup));
+  player.press(syrupOnPanel(syrup));
   look(player, 0.2, "5-d-rings");
   for (const float x : kPieceXs) {
     const Vec2 hand{x, kRingY};
@@ -165,13 +165,8 @@ inline void pourSyrup(Player& player, int syrup) {
   player.wait(0.5);
 }
 
-inline void turnPage(Player& player, std::string_view button) {
-  player.tap(button);
-  player.wait(2.1);
-}
-
 inline void shakeSprinkles(Player& player, int shaker) {
-  player.press(fmt::format("Ph3_p4_Decoration_On-panel_{}.png", shaker));
+  player.press(shakerOnPanel(shaker));
   for (const float x : kPieceXs) {
     look(player, 0, fmt::format("5-f-shaker-{}", x));
     player.slideTo({x, kRingY});
@@ -184,7 +179,7 @@ inline void shakeSprinkles(Player& player, int shaker) {
 inline void cook(Player& player, const Order& order) {
   cookUntilGarnish(player, order);
   pourSyrup(player, order.syrup);
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kNextPage);
   shakeSprinkles(player, order.shaker);
 }
 

@@ -1,28 +1,19 @@
 #include "levels/roll_cake/recipe.h"
-#include "support/scribbler.h"
+#include "support/level_test.h"
 
 namespace tortelane::roll_cake {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr int kLevel = 5;
 constexpr std::string_view kMilk = "ph5_p2_paneltool1.png";
 constexpr std::string_view kSugar = "ph5_p2_paneltool2.png";
 constexpr std::string_view kSwitchClick = "Ph2_mixer on off.mp3";
 constexpr std::string_view kSparkle = "ph1_p1_decoration sparkle.mp3";
 constexpr std::string_view kReady = "ph5_LOOK THE YUMMY ROLL CAKE IS READY .mp3";
 
-class RollCake : public testing::Test {
+class RollCake : public LevelTest<5> {
  protected:
-  Player player;
-  const double began = openLevel(player, kLevel);
-
-  double heard(std::string_view file, std::size_t turn = 0) const {
-    const auto starts = player.eventsOf(Event::Type::Sound, file);
-    return turn < starts.size() ? starts[turn].t : -1;
-  }
-
   void playToDough() {
     fruit_chooser::chooseAndQuarter(player, 1);
     makeJam(player);
@@ -37,13 +28,13 @@ TEST_F(RollCake, IsCookedFromTheMapToTheWheelOnTime) {
   expectWheelThenNextMarker(player, kLevel);
 
   const double sugared = heard("ph1_new_Sugar falling.mp3") - 0.2;
-  const double blended = heard(kSwitchClick, 0);
-  const double poured = heard(kSwitchClick, 1);
-  const double flat = heard("ph5_rolling pin down.mp3", 1);
+  const double blended = heard(kSwitchClick, 1);
+  const double poured = heard(kSwitchClick, 2);
+  const double flat = heard("ph5_rolling pin down.mp3", 2);
   const double rolled = heard("ph5_dough fold.mp3");
-  const double ovenOn = heard("ph4_oven on-off.mp3", 0);
-  const double ovenOff = heard("ph4_oven on-off.mp3", 1);
-  const double cut = heard("ph5_cutting.mp3", 1) - 0.4;
+  const double ovenOn = heard("ph4_oven on-off.mp3", 1);
+  const double ovenOff = heard("ph4_oven on-off.mp3", 2);
+  const double cut = heard("ph5_cutting.mp3", 2) - 0.4;
   const std::pair<std::string_view, double> timetable[] = {
       {"ph5_TIME TO MAKE ROLL CAKES.mp3", began + 1},
       {"ph5_SWITCH IN THE MIXER .mp3", sugared + 1.6},
@@ -61,7 +52,7 @@ TEST_F(RollCake, IsCookedFromTheMapToTheWheelOnTime) {
       {"ph5_FANTASTIC WORK .mp3", ovenOff + 3},
       {"ph5_CUT THE ROLL IN TO PIECES .mp3", ovenOff + 9.3 + 1},
       {"ph5_ADD THE SYRUP YOU LOVE .mp3", cut + 1.2},
-      {kReady, heard(kSparkle, 9)},
+      {kReady, heard(kSparkle, 10)},
       {"ViewCmplt_StarParticle.mp3", heard(kReady) + 1},
       {"Tool Entry.mp3", heard(kReady) + 4},
   };
@@ -182,7 +173,7 @@ TEST_F(RollCake, TheArrowOfAPageThatWasTurnedAtOnceNeverComes) {
   cookUntilCutting(player, 1);
   cutAt(player, Left);
   cutAt(player, Right);
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kNextPage);
   EXPECT_FALSE(player.sees(kBobbingArrow));
   player.wait(0.6);
   EXPECT_TRUE(seesArrowAt(player, {167, 370}));
@@ -193,7 +184,7 @@ TEST_F(RollCake, AFingerOnARingPoursSyrupOnThatPiece) {
   // A syrup for each piece, so that no pour can count for another.
   for (int piece = 1; piece <= 3; ++piece) {
     const Vec2 ring{kPieceXs[piece - 1], kRingY};
-    player.press(fmt::format("Ph3_p4_Syrup_On-panel_{}.png", piece));
+    player.press(syrupOnPanel(piece));
     player.move(player.toWindow(ring));
     player.rub(ring + Vec2{15, 0}, 1.5, 10);
     player.lift();
@@ -215,27 +206,20 @@ TEST_F(RollCake, AFullCoatStaysFullUntilAnotherSyrupCoversIt) {
 
 TEST_F(RollCake, SprinklesMayComeFirstAndNothingDuringTheFinaleCancelsTheWheel) {
   cookUntilGarnish(player, {});
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kNextPage);
   shakeSprinkles(player, 3);
-  EXPECT_EQ(player.find("Setting_prev.png")->actions, 1) << "it pulses, to lead her to the syrup";
+  EXPECT_EQ(player.find(kPreviousPage)->actions, 1) << "it pulses, to lead her to the syrup";
   EXPECT_EQ(player.timesHeard(kReady), 0);
 
-  turnPage(player, "Setting_prev.png");
+  turnPage(player, kPreviousPage);
   pourSyrup(player, 4);
   ASSERT_EQ(player.timesHeard(kReady), 1);
   EXPECT_TRUE(player.sees(kHomeButton));
-  player.tap("Setting_next.png");
+  player.tap(kNextPage);
   player.tap("Ph3_p4_Syrup_On-panel_4.png");
   player.wait(0.4);
   EXPECT_EQ(player.countInView("Ph3_p4_Syrup_On-panel_"), 5);
   expectWheelThenNextMarker(player, kLevel);
-}
-
-TEST(RollCakeScribbler, FinishesAndCanAlwaysGoHome) {
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
-    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
-  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/garnish.h"
 #include "support/journey.h"
 
 /// How to make a sweet sandwich. Each part is played from its start, and returns at the touch that
@@ -35,8 +36,7 @@ inline void awaitArrowAt(Player& player, Vec2 point) {
 inline void chooseBread(Player& player, int bread) {
   snapshot(player, "sandwich-1-a-popup");
   player.tap("Text-Popup.png");
-  player.wait(0.4);
-  snapshot(player, "sandwich-1-b-breads");
+  watch(player, 0.4, "sandwich-1-b-breads");
   const Vec2 icon = player.where(fmt::format("SAN_Bread_{}_onPanel.png", bread));
   player.carry(icon, {icon.x, 400});
 }
@@ -45,8 +45,7 @@ inline void chooseBread(Player& player, int bread) {
 inline void cut(Player& player, int bread, int number) {
   const std::string loaf = number == 1 ? fmt::format("SAN_Bread_{}.png", bread)
                                        : fmt::format("Bread_Left_{}_{}.png", bread, number - 1);
-  player.wait(2.1);
-  snapshot(player, fmt::format("sandwich-1-c-before-cut-{}", number));
+  watch(player, 2.1, fmt::format("sandwich-1-c-before-cut-{}", number));
   player.carry(kKnife, player.where(loaf));
 }
 
@@ -60,8 +59,7 @@ inline void addFruit(Player& player, int fruit) {
   awaitArrowAt(player, {128, 285});
   snapshot(player, "sandwich-2-a-plates");
   player.carry(fmt::format("Ph2_p2_Fruits_{}_Part3.png", fruit), kOverJar);
-  player.wait(0.4);
-  snapshot(player, "sandwich-2-b-fruit");
+  watch(player, 0.4, "sandwich-2-b-fruit");
   awaitArrowAt(player, {106, 317});
   snapshot(player, "sandwich-2-c-mix-ins");
 }
@@ -75,8 +73,7 @@ inline void addMixIn(Player& player, MixIn mixIn) {
   pickMixIn(player, mixIn);
   player.slideTo(kOverJar);
   player.lift();
-  player.wait(0.9);
-  snapshot(player, fmt::format("sandwich-2-d-mix-in-{}", static_cast<int>(mixIn)));
+  watch(player, 0.9, fmt::format("sandwich-2-d-mix-in-{}", static_cast<int>(mixIn)));
   player.wait(0.2);
 }
 
@@ -91,16 +88,14 @@ inline void runMixer(Player& player) {
   awaitArrowAt(player, {559, 279});
   snapshot(player, "sandwich-2-f-running");
   player.tap(kSwitch);
-  player.wait(3.6);
-  snapshot(player, "sandwich-2-g-pouring");
+  watch(player, 3.6, "sandwich-2-g-pouring");
 }
 
 inline void fry(Player& player) {
   awaitArrowAt(player, {866, 495});
   snapshot(player, "sandwich-3-a-plate");
   player.carry(Vec2{882, 335}, kPan);
-  player.wait(1.5);
-  snapshot(player, "sandwich-3-b-frying");
+  watch(player, 1.5, "sandwich-3-b-frying");
 }
 
 /// With the finger on the middle of each slice's face, as a child does it.
@@ -128,7 +123,7 @@ inline void awaitGarnish(Player& player) {
 
 inline void pourSyrup(Player& player, int syrup) {
   constexpr Vec2 kGrip{340, 480};
-  player.press(fmt::format("Ph3_p4_Syrup_On-panel_{}.png", syrup));
+  player.press(syrupOnPanel(syrup));
   player.slideTo(kGrip);
   player.rub(kGrip, 1.8, 10);
   snapshot(player, "sandwich-5-b-syrup");
@@ -136,15 +131,9 @@ inline void pourSyrup(Player& player, int syrup) {
   player.wait(0.5);
 }
 
-inline void turnPage(Player& player, std::string_view button) {
-  player.tap(button);
-  player.wait(2.2);
-  snapshot(player, "sandwich-5-c-page");
-}
-
 inline void shakeSprinkles(Player& player, int shaker) {
   constexpr Vec2 kGrip{370, 490};
-  player.press(fmt::format("Ph3_p4_Decoration_On-panel_{}.png", shaker));
+  player.press(shakerOnPanel(shaker));
   player.slideTo(kGrip);
   player.rub(kGrip, 7.4);
   snapshot(player, "sandwich-5-d-sprinkles");
@@ -167,7 +156,8 @@ inline void cookToGarnish(Player& player, const Order& order = {}) {
 inline void cookOrder(Player& player, const Order& order) {
   cookToGarnish(player, order);
   pourSyrup(player, order.syrup);
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kNextPage);
+  snapshot(player, "sandwich-5-c-page");
   shakeSprinkles(player, order.shaker);
 }
 

@@ -2,8 +2,8 @@
 
 #include "levels/sandwich/recipe.h"
 #include "platform/sdl/handles.h"
+#include "support/level_test.h"
 #include "support/scratch_assets.h"
-#include "support/scribbler.h"
 
 namespace tortelane::sandwich {
 namespace {
@@ -11,7 +11,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kLevel = 6;
 constexpr std::string_view kReady = "ph6_HEY THE SWEET SANDWICH IS READY NOW .mp3";
 constexpr std::string_view kSlice = "Ph6_p4_Bread_2_1.png";
 
@@ -30,16 +29,8 @@ std::vector<bool> pinkAt(Player& player, std::initializer_list<Vec2> points) {
   return pink;
 }
 
-class Sandwich : public testing::Test {
+class Sandwich : public LevelTest<6> {
  protected:
-  Player player;
-  const double began = openLevel(player, kLevel);
-
-  /// When a sound started for the first time, the second, ...
-  double heard(std::string_view file, int time = 1) const {
-    return player.eventsOf(Event::Type::Sound, file).at(time - 1).t;
-  }
-
   void playToMixIns() {
     sliceBread(player, 1);
     addFruit(player, 1);
@@ -270,8 +261,7 @@ TEST_F(Sandwich, AFullCoatStaysFullAndTheSandwichCanBeDraggedAndDropped) {
   const Vec2 topAtRest = player.where(kSlice);
   player.press(Vec2{511, 352});
   player.slideTo({760, 520});
-  player.wait(0.3);
-  snapshot(player, "sandwich-5-e-lifted");
+  watch(player, 0.3, "sandwich-5-e-lifted");
   EXPECT_THAT(player.where(kSlice), IsAt({760, 520 + 94}, 3));
   EXPECT_FALSE(player.sees(kHomeButton));
   player.lift();
@@ -282,26 +272,19 @@ TEST_F(Sandwich, AFullCoatStaysFullAndTheSandwichCanBeDraggedAndDropped) {
 
 TEST_F(Sandwich, SprinklesMayComeFirstAndNothingInTheFinaleCancelsTheWheel) {
   cookToGarnish(player);
-  turnPage(player, "Setting_next.png");
+  turnPage(player, kNextPage);
   shakeSprinkles(player, 3);
-  EXPECT_EQ(player.find("Setting_prev.png")->actions, 1) << "it pulses, to lead her to the syrup";
+  EXPECT_EQ(player.find(kPreviousPage)->actions, 1) << "it pulses, to lead her to the syrup";
   EXPECT_EQ(player.timesHeard(kReady), 0);
 
-  turnPage(player, "Setting_prev.png");
+  turnPage(player, kPreviousPage);
   pourSyrup(player, 4);
   ASSERT_EQ(player.timesHeard(kReady), 1);
   EXPECT_EQ(player.find("Ph6_p5_Cream_4.png")->opacity, 255) << "the last drop soaks in fully";
   player.waitUntil("the gate to open", [&] { return player.now() > heard(kReady) + 2.1; });
-  player.tap("Setting_next.png");
+  player.tap(kNextPage);
   player.tap("Ph3_p4_Syrup_On-panel_1.png");
   expectWheelThenNextMarker(player, kLevel);
-}
-
-TEST(SandwichScribbler, FinishesAndCanAlwaysGoHome) {
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
-    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
-  }
 }
 
 }  // namespace

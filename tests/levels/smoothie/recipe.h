@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "support/garnish.h"
 #include "support/journey.h"
 
 /// How to make a smoothie. Each move returns when the game is ready for the next.
@@ -71,8 +72,7 @@ inline void cutFruits(Player& player, const Order& order = {}) {
     dropFruit(player, fruit);
     quarter(player, fruit);
   }
-  player.wait(3);
-  snapshot(player, "smoothie-1-e-done");
+  watch(player, 3, "smoothie-1-e-done");
   player.waitForScene("Phase_2_Smoothie_View");
 }
 
@@ -85,34 +85,27 @@ constexpr Vec2 kPlates[] = {{261, 155}, {504, 155}, {753, 155}};
 constexpr Vec2 kJugs[] = {{590, 440}, {770, 450}, {687, 400}};
 
 inline void fillJar(Player& player, int turn) {
-  player.wait(0.2);
-  snapshot(player, "smoothie-2-a-lid");
+  watch(player, 0.2, "smoothie-2-a-lid");
   player.tap("Ph2_p2_Cap-Closed.png");
-  player.wait(0.2);
-  snapshot(player, "smoothie-2-b-open");
+  watch(player, 0.2, "smoothie-2-b-open");
   player.carry(kPlates[turn], {388, 640});
-  player.wait(0.4);
-  snapshot(player, "smoothie-2-c-tipping");
-  player.wait(1.7);
-  snapshot(player, "smoothie-2-d-in");
+  watch(player, 0.4, "smoothie-2-c-tipping");
+  watch(player, 1.7, "smoothie-2-d-in");
   player.tap(Vec2{500, 710});
 }
 
 inline void loadJuicer(Player& player, int turn) {
   fillJar(player, turn);
   player.carry(kJugs[turn], kUnderSpout);
-  player.wait(0.2);
-  snapshot(player, "smoothie-2-e-jug");
+  watch(player, 0.2, "smoothie-2-e-jug");
 }
 
 inline void juice(Player& player, int turn) {
   loadJuicer(player, turn);
   player.tap(kSwitch);
-  player.wait(3.1);
-  snapshot(player, "smoothie-2-f-running");
+  watch(player, 3.1, "smoothie-2-f-running");
   player.tap(kSwitch);
-  player.wait(3.6);
-  snapshot(player, "smoothie-2-g-pouring");
+  watch(player, 3.6, "smoothie-2-g-pouring");
   player.waitForPicture(kBobbingArrow);
   snapshot(player, "smoothie-2-h-poured");
   player.carry(kUnderSpout, kJugs[turn]);
@@ -120,8 +113,7 @@ inline void juice(Player& player, int turn) {
 
 inline void juiceFruits(Player& player, const Order& order = {}) {
   for (const int turn : order.turns) juice(player, turn);
-  player.wait(1.5);
-  snapshot(player, "smoothie-2-i-done");
+  watch(player, 1.5, "smoothie-2-i-done");
   player.waitForScene("Phase2_Smoothie_Decoration_View");
 }
 
@@ -143,12 +135,10 @@ inline void fillGlass(Player& player, const Order& order = {}) {
   chooseGlass(player, order.glass);
   for (int poured = 0; const int turn : order.turns) {
     pourJuice(player, order.fruits[turn]);
-    player.wait(2.5);
-    snapshot(player, fmt::format("smoothie-3-c-pour{}", ++poured));
+    watch(player, 2.5, fmt::format("smoothie-3-c-pour{}", ++poured));
     player.wait(2.6);
   }
-  player.wait(2.2);
-  snapshot(player, "smoothie-3-d-cones");
+  watch(player, 2.2, "smoothie-3-d-cones");
 }
 
 inline void squeezeCream(Player& player, int cream) {
@@ -157,19 +147,12 @@ inline void squeezeCream(Player& player, int cream) {
 
 inline void addCream(Player& player, int cream) {
   squeezeCream(player, cream);
-  player.wait(0.6);
-  snapshot(player, "smoothie-3-e-cream");
-  player.wait(2.6);
-  snapshot(player, "smoothie-3-f-shakers");
-}
-
-inline void turnPage(Player& player, std::string_view button = "Setting_next.png") {
-  player.tap(button);
-  player.wait(2.2);
+  watch(player, 0.6, "smoothie-3-e-cream");
+  watch(player, 2.6, "smoothie-3-f-shakers");
 }
 
 inline void shakeSprinkles(Player& player, int shaker) {
-  player.press(fmt::format("Ph3_p4_Decoration_On-panel_{}.png", shaker));
+  player.press(shakerOnPanel(shaker));
   player.slideTo({380, 600});
   player.rub({380, 600}, 3.6);
   snapshot(player, "smoothie-3-g-sprinkles");
@@ -190,9 +173,9 @@ inline void addFruit(Player& player, int fruit) {
 inline void garnish(Player& player, const Order& order = {}) {
   addCream(player, order.cream);
   shakeSprinkles(player, order.shaker);
-  turnPage(player);
+  turnPage(player, kNextPage);
   addStraw(player, order.straw);
-  turnPage(player);
+  turnPage(player, kNextPage);
   addFruit(player, order.garnish);
   snapshot(player, "smoothie-3-j-ready");
 }

@@ -1,29 +1,16 @@
 #include "levels/smoothie/recipe.h"
-#include "support/scribbler.h"
+#include "support/level_test.h"
 
 namespace tortelane::smoothie {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr int kLevel = 2;
 constexpr std::string_view kReady = "Ph2_THE SMOOTHIE IS READY NOW .mp3";
 constexpr std::string_view kStars = "ViewCmplt_StarParticle.mp3";
 
-class Smoothie : public testing::Test {
+class Smoothie : public LevelTest<2> {
  protected:
-  Player player;
-  const double began = openLevel(player, kLevel);
-
-  double lastHeard(std::string_view file) const {
-    const auto starts = player.eventsOf(Event::Type::Sound, file);
-    return starts.empty() ? -1 : starts.back().t;
-  }
-
-  double start(std::string_view scene) const {
-    return player.eventsOf(Event::Type::Scene, scene).at(0).t;
-  }
-
   void playToCones() {
     cutFruits(player);
     juiceFruits(player);
@@ -36,9 +23,9 @@ TEST_F(Smoothie, IsMadeFromTheMapToTheWheelOnTime) {
   expectWheelThenNextMarker(player, kLevel);
 
   const double lastStroke = lastHeard("Ph2_cutting.mp3") - 0.5;
-  const double decorating = start("Phase2_Smoothie_Decoration_View");
+  const double decorating = opened("Phase2_Smoothie_Decoration_View");
   const double garnished = lastHeard("Ph2_put sound.mp3");
-  EXPECT_NEAR(start("Phase_2_Smoothie_View"), lastStroke + 6.8, kMoment);
+  EXPECT_NEAR(opened("Phase_2_Smoothie_View"), lastStroke + 6.8, kMoment);
   const std::pair<std::string_view, double> timetable[] = {
       {"ph3_put sound.mp3", lastStroke + 0.8 + 3.5},
       {"Ph2_SWITCH IT OFF.mp3", lastHeard("Ph2_Mixer run.mp3") + 2},
@@ -201,25 +188,24 @@ TEST_F(Smoothie, AChildWhoHoldsStillOrTapsInVainIsShownHowToGarnish) {
   constexpr std::string_view kShaker = "Ph3_p4_Decoration_On-panel_1.png";
   playToCones();
   addCream(player, 1);
-  turnPage(player, "Setting_prev.png");
+  turnPage(player, kPreviousPage);
   EXPECT_TRUE(seesArrowAt(player, {166, 352})) << "after a press on the dimmed button";
 
-  turnPage(player);
+  turnPage(player, kNextPage);
   player.press("Ph2_p3_Straw-2-on-panel.png");
   EXPECT_TRUE(player.sees("Ph2_p3_Straw-2.png")) << "before the finger has moved";
   player.lift();
   addStraw(player, 2);
   // The first of these ends the pulse that the straw began.
-  for (const auto* button : {"Setting_next.png", "Setting_prev.png", "Setting_prev.png"})
-    turnPage(player, button);
+  for (const auto* button : {kNextPage, kPreviousPage, kPreviousPage}) turnPage(player, button);
 
   player.tap(kShaker);
   player.wait(0.2);
   EXPECT_TRUE(seesArrowAt(player, {166, 352})) << "the sprinkles are still to come";
-  EXPECT_EQ(player.find("Setting_next.png")->actions, 0);
+  EXPECT_EQ(player.find(kNextPage)->actions, 0);
   player.carry(kShaker, {380, 500});
   ASSERT_EQ(player.countInView("Ph3_p4_Decoration_Pill_"), 1);
-  EXPECT_EQ(player.find("Setting_next.png")->actions, 1) << "it pulses";
+  EXPECT_EQ(player.find(kNextPage)->actions, 1) << "it pulses";
 }
 
 TEST_F(Smoothie, NeitherConesNorShakersStrayOntoAnotherPage) {
@@ -229,7 +215,7 @@ TEST_F(Smoothie, NeitherConesNorShakersStrayOntoAnotherPage) {
   player.wait(2.3);
   player.lift();
   // The buttons are there before the shakers.
-  turnPage(player);
+  turnPage(player, kNextPage);
   EXPECT_FALSE(player.sees("Ph2_p3_Fruits3-Cone.png"));
   EXPECT_EQ(player.countInView("Ph3_p4_Decoration_On-panel_"), 0);
   EXPECT_EQ(player.countInView("Ph2_p3_Straw-"), 5);
@@ -238,28 +224,21 @@ TEST_F(Smoothie, NeitherConesNorShakersStrayOntoAnotherPage) {
 TEST_F(Smoothie, SprinklesMayComeLastAndNothingInTheFinaleCancelsTheWheel) {
   playToCones();
   addCream(player, 1);
-  turnPage(player);
+  turnPage(player, kNextPage);
   addStraw(player, 1);
-  turnPage(player);
+  turnPage(player, kNextPage);
   addFruit(player, 1);
-  turnPage(player, "Setting_prev.png");
-  turnPage(player, "Setting_prev.png");
+  turnPage(player, kPreviousPage);
+  turnPage(player, kPreviousPage);
   EXPECT_EQ(player.timesHeard(kStars), 0);
 
   player.carry("Ph3_p4_Decoration_On-panel_2.png", {380, 500});
   EXPECT_TRUE(player.sees(kHomeButton));
   EXPECT_FALSE(player.sees("Ph3_p4_Decoration_On-hand_2.png"));
   player.tap("Ph3_p4_Decoration_On-panel_4.png");
-  player.tap("Setting_next.png");
+  player.tap(kNextPage);
   player.tap("Ph2_p3_Straw-3-on-panel.png");
   expectWheelThenNextMarker(player, kLevel);
-}
-
-TEST(SmoothieScribbler, FinishesAndCanAlwaysGoHome) {
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    EXPECT_EQ(scribbleThrough(kLevel, seed).fault, "") << "seed " << seed;
-    EXPECT_EQ(scribbleThenGoHome(kLevel, seed).fault, "") << "seed " << seed;
-  }
 }
 
 }  // namespace
