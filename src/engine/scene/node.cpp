@@ -53,11 +53,6 @@ void Node::reparent(Node& parent, int z) {
   if (!removed_) parent.insert(detach(), z);
 }
 
-Node* Node::childWithTag(int tag) const {
-  const auto found = std::ranges::find(children_, tag, &Node::tag_);
-  return found == children_.end() ? nullptr : found->get();
-}
-
 void Node::setZ(int z) {
   if (parent_ && z != z_) reparent(*parent_, z);
 }

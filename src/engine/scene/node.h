@@ -62,7 +62,6 @@ class Node {
 
   Node* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
-  Node* childWithTag(int tag) const;
 
   int z() const { return z_; }
   void setZ(int z);
@@ -138,7 +137,6 @@ class Node {
   /// Drops the actions where they are, without their end hooks.
   void stopActions() { actions_.dropAll(); }
   void pauseActions() { actions_.setPaused(true); }
-  void resumeActions() { actions_.setPaused(false); }
   /// An action counts from the moment it is run until the frame in which it ends.
   int actionCount() const { return actions_.count(); }
   bool busy() const { return actionCount() > 0; }

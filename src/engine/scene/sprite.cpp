@@ -48,7 +48,6 @@ Rect Sprite::inPixels(const Rect& area) const {
 
 Rect Sprite::sourceOf(Rect area) const {
   if (mirrored_) area = {1 - area.x, area.y, -area.width, area.height};
-  if (upsideDown_) area = {area.x, 1 - area.y, area.width, -area.height};
   return {crop_.x + area.x * crop_.width, crop_.y + area.y * crop_.height, area.width * crop_.width,
           area.height * crop_.height};
 }

@@ -29,7 +29,6 @@ class Sprite : public Node {
 
   /// Mirroring turns the picture over within the sprite; its children stay where they are.
   void setMirrored(bool mirrored) { mirrored_ = mirrored; }
-  void setUpsideDown(bool upsideDown) { upsideDown_ = upsideDown; }
   void setGrid(Grid grid) { grid_ = std::move(grid); }
 
   void draw(Canvas& canvas, const Transform& toWindow) const override;
@@ -46,7 +45,6 @@ class Sprite : public Node {
   PictureRef picture_;
   Rect crop_;
   bool mirrored_ = false;
-  bool upsideDown_ = false;
   Grid grid_;
 };
 

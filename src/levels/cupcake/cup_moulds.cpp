@@ -54,10 +54,7 @@ CupMoulds::CupMoulds(LevelSceneFrame& scene, const Bakeware& bakeware, Callback 
   own(injection.syringe);
   for (const Cup& cup : cups) own(cup.back);
   addStyles();
-  scene.after(2.5f, [this] {
-    // A quick child may be past that already.
-    if (!selectedStyle && !allPlaced()) this->scene.pointAt(kTakeCup);
-  });
+  scene.pointAtIf(kTakeCup, 2.5f, [this] { return !selectedStyle && !allPlaced(); });
 }
 
 void CupMoulds::addStyles() {

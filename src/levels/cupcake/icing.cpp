@@ -58,10 +58,7 @@ Icing::Icing(LevelSceneFrame& scene, const Cups& cups, std::function<void(float)
     cup.run(sequence(delay(0.3f), moveTo(0.5f, kOnTray[side])));
   }
   scene.lockTouch(1.5f);
-  scene.after(2, [this] {
-    // A quick child may be past that already.
-    if (!selectedCone && noneIced()) this->scene.pointAt(kTakeCone);
-  });
+  scene.pointAtIf(kTakeCone, 2, [this] { return !selectedCone && noneIced(); });
 }
 
 void Icing::addCone(int number) {

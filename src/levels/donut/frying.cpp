@@ -43,10 +43,8 @@ Frying::Frying(LevelSceneFrame& scene, std::function<void(int)> lifted)
   addSprite(kSidePlate);
   addSprite(kPlatedDonut);
   Oil_Animation_Part3();
-  scene.after(0.2f, [this] {
-    // Over a net that is already in the oil it would ask for a tap that does nothing.
-    if (fryState == State::Waiting) this->scene.pointAt(kLowerArrow);
-  });
+  // Over a net that is already in the oil it would ask for a tap that does nothing.
+  scene.pointAtIf(kLowerArrow, 0.2f, [this] { return fryState == State::Waiting; });
 }
 
 void Frying::onTouchesBegan() {

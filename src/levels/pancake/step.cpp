@@ -3,9 +3,7 @@
 namespace tortelane::pancake {
 
 void Step::pointHome(float wait) {
-  scene.after(wait, [this] {
-    if (kitchen.isCurrent(*this)) scene.pointAt(arrowAtHome);
-  });
+  scene.pointAtIf(arrowAtHome, wait, [this] { return kitchen.isCurrent(*this); });
 }
 
 void DragStep::onTouchesBegan() {

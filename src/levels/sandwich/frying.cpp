@@ -109,9 +109,7 @@ void Frying::putInPan() {
 
 void Frying::pointLater(const Arrow& arrow) {
   // If she has moved on by then, it would point at something she can no longer do.
-  scene.after(2, [this, arrow, then = state] {
-    if (state == then) scene.pointAt(arrow);
-  });
+  scene.pointAtIf(arrow, 2, [this, then = state] { return state == then; });
 }
 
 void Frying::Part3_Start_BreadAni() {

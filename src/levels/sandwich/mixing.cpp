@@ -139,10 +139,7 @@ void Mixing::armSwitch() {
   ExitToolPanel(0.2f);
   mixIns.shrinkAway(0.2f);
   juicer.arm();
-  scene.after(0.5f, [this] {
-    // A quick child has pressed it already.
-    if (!juicer.mixerRunning()) scene.pointAt(kPressSwitch);
-  });
+  scene.pointAtIf(kPressSwitch, 0.5f, [this] { return !juicer.mixerRunning(); });
   scene.praise.sayIfFree("Ph2_SWITCH ON THE MIXER .mp3", 1.7f);
 }
 

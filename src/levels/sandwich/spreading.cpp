@@ -90,9 +90,7 @@ void Spreading::onTouchesEnded() {
 }
 
 void Spreading::pointAtSpoonLater() {
-  scene.after(2, [this] {
-    if (!spoonHeld) scene.pointAt(kTakeSpoon);
-  });
+  scene.pointAtIf(kTakeSpoon, 2, [this] { return !spoonHeld; });
 }
 
 Vec2 Spreading::spoonTip() const {

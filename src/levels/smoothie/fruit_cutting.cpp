@@ -34,10 +34,8 @@ FruitCutting::FruitCutting(LevelSceneFrame& scene, Callback allQuartered)
     : FruitBoard(scene, kBoard), allQuartered(std::move(allQuartered)) {}
 
 void FruitCutting::invite() {
-  scene.after(1, [this] {
-    // A quick child has a fruit already, and this arrow would take the place of the one she needs.
-    if (state() == State::Choosing && !ingredients().iconDragging()) scene.pointAt(kTakeFruit);
-  });
+  scene.pointAtIf(kTakeFruit, 1,
+                  [this] { return state() == State::Choosing && !ingredients().iconDragging(); });
 }
 
 void FruitCutting::iconLetGo() {

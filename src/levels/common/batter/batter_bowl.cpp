@@ -66,10 +66,8 @@ BatterBowl::BatterBowl(LevelSceneFrame& scene, const Recipe& recipe, Callback mi
       waterStream(addSprite(kWaterStream)),
       egg(scene, recipe.egg, addTool(recipe.egg, {.at = {kWings, 310}})) {
   scene.fun_scal_in_out(flourPacket.sprite);
-  scene.after(recipe.firstArrowAfter, [this] {
-    // A quick child may have it in her hand already.
-    if (flourPacket.state() == AtHome) this->scene.pointAt(flourPacket.tool.arrowAtHome);
-  });
+  scene.pointAtIf(flourPacket.tool.arrowAtHome, recipe.firstArrowAfter,
+                  [this] { return flourPacket.state() == AtHome; });
 }
 
 Sprite& BatterBowl::addTool(const DragToTarget::Tool& tool, SpriteLayout layout) {

@@ -39,6 +39,12 @@ void LevelSceneFrame::pointAt(const Arrow& arrow, float wait) {
   after(wait, [this, arrow] { pointAt(arrow); });
 }
 
+void LevelSceneFrame::pointAtIf(const Arrow& arrow, float wait, std::function<bool()> stillWanted) {
+  after(wait, [this, arrow, stillWanted = std::move(stillWanted)] {
+    if (stillWanted()) pointAt(arrow);
+  });
+}
+
 void LevelSceneFrame::hideAllHints() const {
   for (HintAnimation* layer : hints) layer->HideHint();
 }

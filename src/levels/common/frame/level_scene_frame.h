@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,9 @@ class LevelSceneFrame : public Screen {
   void pointAt(const Arrow& arrow) const { arrowHint().ShowArrowHint(arrow); }
   /// As an action of the scene, which stopActions() cancels.
   void pointAt(const Arrow& arrow, float wait);
+  /// The same, if it is still wanted by then: a quick child may have moved on, and a late arrow
+  /// would take the place of the one she needs.
+  void pointAtIf(const Arrow& arrow, float wait, std::function<bool()> stillWanted);
   void hideAllHints() const;
   void Hand_Blink_Part1(Vec2 at, float count) const {
     arrowHint().BlinkHint(at, static_cast<int>(count));

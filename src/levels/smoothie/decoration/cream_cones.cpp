@@ -34,10 +34,7 @@ CreamCones::CreamCones(LevelSceneFrame& scene, const Counter& counter, Glass& gl
       creamed(std::move(creamed)),
       cones(scene, kCones) {
   scene.toolBurst(kFullGlassBurst, 0.1f);
-  scene.after(2, [this] {
-    // A quick child has taken a cone already, and has the arrow she needs.
-    if (!creamVoicePlayed) this->scene.pointAt(kTakeCone);
-  });
+  scene.pointAtIf(kTakeCone, 2, [this] { return !creamVoicePlayed; });
   counter.toolPanel.run(Counter::panelReturns(0.5f));
   cones.sendAllHome();
   for (Sprite* cone : cones) {

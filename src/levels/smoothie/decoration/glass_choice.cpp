@@ -32,10 +32,8 @@ GlassChoice::GlassChoice(LevelSceneFrame& scene, const Counter& counter,
   panelGlassShadows.sendAllHome();
   panelGlasses.sendAllHome();
   scene.sayAfter(1, "Ph2_SELECT YOUR FAVORITE GLASS.mp3", 2.03f);
-  scene.after(2, [this] {
-    // A quick child may have one in her hand already, or on the plate.
-    if (heldGlassIndex == 0 && !panelGlasses[1].parked()) this->scene.pointAt(kTakeGlass);
-  });
+  scene.pointAtIf(kTakeGlass, 2,
+                  [this] { return heldGlassIndex == 0 && !panelGlasses[1].parked(); });
 }
 
 void GlassChoice::onTouchesBegan() {

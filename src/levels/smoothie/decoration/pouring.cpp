@@ -43,10 +43,7 @@ Pouring::Pouring(LevelSceneFrame& scene, Glass& glass, Callback lastPourBegun)
   for (int jug = 0; jug < kFruits; ++jug)
     jugShadows[jug] =
         slideIn(scene, "Ph2_p3_Jug-Shadow.png", kPlaces[jug].wings, kPlaces[jug].shadow);
-  scene.after(2, [this] {
-    // A quick child has taken a jug already, and has the arrow she needs.
-    if (!pourVoicePlayed) this->scene.pointAt(kPlaces[0].arrow);
-  });
+  scene.pointAtIf(kPlaces[0].arrow, 2, [this] { return !pourVoicePlayed; });
 }
 
 void Pouring::onTouchesBegan() {
