@@ -35,9 +35,10 @@ class BareLoop {
     SDL_RenderClear(&renderer);
     for (const auto& [path, quads, blend] : runs) {
       SDL_Texture* texture = textures[path].get();
-      if (texture)
+      if (texture) {
         SDL_SetTextureBlendMode(texture,
                                 blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      }
       const int corners = static_cast<int>(quads.size());
       SDL_RenderGeometry(&renderer, texture, reinterpret_cast<const SDL_Vertex*>(quads.data()),
                          corners, triangles.data(), corners / 4 * 6);

@@ -23,8 +23,9 @@ struct Worst {
   std::string where;
 
   void consider(double candidate, const Player& player) {
-    if (candidate > milliseconds)
+    if (candidate > milliseconds) {
       *this = {candidate, fmt::format("in {} at {:.1f} s", player.scene(), player.now())};
+    }
   }
 };
 
@@ -63,12 +64,14 @@ void measureFramesAndPeakMemory() {
       engine().draw();
     });
     if (engine().input().fingerDown()) underFinger.consider(work, player);
-    if (video.uploads != uploads)
+    if (video.uploads != uploads) {
       atChange.consider(work + millisecondsOf([&] { drawForReal(video); }), player);
+    }
 
     if (video.loads != loads) paced = kPacedFrames;
-    if (paced-- > 0)
+    if (paced-- > 0) {
       std::this_thread::sleep_until(began + std::chrono::duration<double>(player.frameSeconds()));
+    }
   };
   openMap(player);
   playAllLevels(player);

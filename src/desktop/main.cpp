@@ -96,8 +96,9 @@ void play(Engine::Settings settings, bool fullscreen) {
   }
   Application& game = *tortelane_start(nullptr);
   SdlWindow window("Tortelane", game.surfaceFormat(), fullscreen);
-  if (settings.storeFolder.empty())
+  if (settings.storeFolder.empty()) {
     settings.storeFolder = adoptPath(SDL_GetPrefPath("", "tortelane"));
+  }
 
   SdlVideo video(window.makeRenderer(), SdlVideo::kLoaderThreads);
   const std::unique_ptr<Speaker> speaker = openSpeaker();

@@ -113,8 +113,9 @@ ShapeCache::Shape ShapeCache::readShape(const std::string& name, const Plist& sh
     };
     const std::string type = fixture["fixture_type"].text();
     if (type == "POLYGON") {
-      for (const Plist& points : fixture["polygons"].items())
+      for (const Plist& points : fixture["polygons"].items()) {
         keep(polygonFrom(points, pointsPerMetre));
+      }
     } else if (type == "CIRCLE") {
       keep(circleFrom(fixture["circle"], pointsPerMetre));
     } else {

@@ -138,8 +138,9 @@ void LevelScreen::choose(int level) {
   pin.setPosition(pinPosition);
   const int walkStartMarker = std::exchange(globals.whichLevel, level);
   pinMarker = walkStartMarker;
-  for (int each = 1; each <= kLevels; ++each)
+  for (int each = 1; each <= kLevels; ++each) {
     marker(each).setPicture(numbered("level_{}.png", each));
+  }
   DisableTouch();
 
   if (level == entryLevel) {
@@ -176,8 +177,9 @@ void LevelScreen::arrive() {
 void LevelScreen::navigation(int level) {
   globals.whichLevel = level;
   after(0.3f, [level] {
-    if (const auto firstScene = routes.level(level))
+    if (const auto firstScene = routes.level(level)) {
       engine().replaceScene(firstScene(), Transition::fade(1));
+    }
   });
 }
 

@@ -88,8 +88,9 @@ int SpinTheWheel::drawPictureNumber(std::size_t slot) {
     }
     ++rerollBudget;
     const int rival = pictureNumbers[other];
-    if ((rival == number && other != slot) || rival == globals.temp_string)
+    if ((rival == number && other != slot) || rival == globals.temp_string) {
       return drawPictureNumber(slot);
+    }
   }
   return number;
 }

@@ -78,8 +78,9 @@ void Scribbler::lookAround() {
                          std::sqrt(crowd[kindOf(thing.picture)]);
     attractions.push_back({thing.box, total += appeal});
     // What moves draws the eye to what is around it, as a pointing arrow means to.
-    if (thing.actions > 0 && !scenery)
+    if (thing.actions > 0 && !scenery) {
       attractions.push_back({grown(thing.box, 130), total += appeal});
+    }
   }
 }
 
@@ -99,8 +100,9 @@ Vec2 Scribbler::startingPoint() {
   lookAround();
   for (;;) {
     const Vec2 point = chance(0.9f) ? somethingInView() : anywhere();
-    if (std::ranges::none_of(homeButtons, [point](const Rect& box) { return box.holds(point); }))
+    if (std::ranges::none_of(homeButtons, [point](const Rect& box) { return box.holds(point); })) {
       return point;
+    }
   }
 }
 

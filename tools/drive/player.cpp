@@ -126,8 +126,9 @@ std::vector<std::string> Player::loopsPlaying() const {
   for (const Event& start : eventsOf(Event::Type::Sound)) {
     if (!start.loop) continue;
     const auto latest = std::ranges::find(events().rbegin(), events().rend(), start.id, &Event::id);
-    if (latest->type == Event::Type::Sound || latest->type == Event::Type::Resume)
+    if (latest->type == Event::Type::Sound || latest->type == Event::Type::Resume) {
       playing.push_back(start.name);
+    }
   }
   return playing;
 }

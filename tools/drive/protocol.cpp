@@ -40,8 +40,9 @@ Json fieldsOf(const Event& event) {
     case Java: break;
   }
   Json arguments = Json::array();
-  for (const JavaValue& value : event.call.arguments)
+  for (const JavaValue& value : event.call.arguments) {
     arguments.push_back(std::visit(JavaToJson{}, value));
+  }
   return {{"type", "java"},
           {"class", event.call.className},
           {"method", event.call.method},
@@ -108,8 +109,9 @@ void obey(Player& player, Words& words) {
   if (verb == "down") return player.down(words.point());
   if (verb == "move") return player.move(words.point());
   if (verb == "shot") {
-    if (const std::string file = words.rest(); !player.shot(file))
+    if (const std::string file = words.rest(); !player.shot(file)) {
       throw Refusal{"cannot write " + file};
+    }
     return;
   }
   const std::pair<std::string_view, void (Player::*)()> plain[] = {

@@ -31,8 +31,9 @@ bool isAnimationPlaying(const Skeleton& skeleton, int track, std::string_view an
 
 std::vector<std::string> animationNames(const Skeleton& skeleton) {
   std::vector<std::string> names;
-  for (Skeleton::Animation& animation : skeleton.animations())
+  for (Skeleton::Animation& animation : skeleton.animations()) {
     names.push_back(std::move(animation.name));
+  }
   return names;
 }
 

@@ -140,8 +140,9 @@ void Carousel::showPage() {
   }
   const Category& shown = categories[selectedTab];
   for (int i = 0; i < kToppingsPerCategory; ++i) {
-    if (i / kPerPage == pageOfCategory[selectedTab])
+    if (i / kPerPage == pageOfCategory[selectedTab]) {
       shown.items[i]->run(ease(backOut, scaleTo(0.3f, 1)));
+    }
   }
 }
 

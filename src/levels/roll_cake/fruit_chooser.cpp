@@ -37,8 +37,9 @@ void FruitChooser::Create_Hint() {
 
 void FruitChooser::iconPicked() {
   globals.Ph_5_7_SelectedFruits = ingredients().chosen();
-  if (!std::exchange(pickVoicePlayed, true))
+  if (!std::exchange(pickVoicePlayed, true)) {
     scene.instruct("TIME TO TAKE YOUR FAVORITE FRUITS.mp3");
+  }
 }
 
 void FruitChooser::iconLetGo() { scene.pointAt(kTakeFruit); }
@@ -53,8 +54,9 @@ void FruitChooser::knifePutBack() { scene.pointAt(kTakeKnife); }
 
 void FruitChooser::knifeStruck(bool lastCut) {
   scene.stopActions();
-  if (!std::exchange(carefulVoicePlayed, true))
+  if (!std::exchange(carefulVoicePlayed, true)) {
     scene.instruct("ph5_BE CAREFUL WHILE CHOPPING .mp3");
+  }
   if (!lastCut) scene.pointAt(kTakeKnife, 1);
 }
 

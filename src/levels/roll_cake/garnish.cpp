@@ -60,8 +60,9 @@ void Garnish::NavCall(MenuItem& button) {
   if (panel.buttons.tooSoon(kBetweenPresses) || !panel.accepts(button)) return;
   panel.turnPage(button, "tap button.mp3");
   pointAtPageSoon();
-  if (!std::exchange(garnishPromptSaid, true))
+  if (!std::exchange(garnishPromptSaid, true)) {
     scene.sayAfter(0.5f, "ph5_TIME TO GARNISH IT .mp3", 1.59f);
+  }
 }
 
 void Garnish::showTargets() {

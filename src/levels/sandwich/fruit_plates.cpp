@@ -65,14 +65,16 @@ void FruitPlates::Plate::take(Vec2 finger) const {
 
 void FruitPlates::Plate::follow(Vec2 finger) const {
   dish.setPosition(finger + kAboveFinger);
-  for (std::size_t i = 0; i < pieces.size(); ++i)
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
     pieces[i]->setPosition(dish.position() + pieceOffset(i));
+  }
 }
 
 void FruitPlates::Plate::goHome() const {
   dish.run(moveTo(0.2f, home()));
-  for (std::size_t i = 0; i < pieces.size(); ++i)
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
     pieces[i]->run(moveTo(0.2f, home() + pieceOffset(i)));
+  }
 }
 
 void FruitPlates::Plate::pour(int jarFrontZ) const {
@@ -104,8 +106,9 @@ const FruitPlates::Plate* FruitPlates::plateAt(Vec2 point) const {
 void FruitPlates::appear(float wait) const {
   for (const Plate& plate : plates) {
     plate.dish.run(sequence(delay(wait), fadeIn(0.3f)));
-    for (Sprite* piece : plate.pieces)
+    for (Sprite* piece : plate.pieces) {
       piece->run(sequence(delay(wait), scaleTo(0.3f, JamJuicer::pieceScale(plate.fruit))));
+    }
   }
 }
 

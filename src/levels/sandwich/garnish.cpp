@@ -79,8 +79,9 @@ void Garnish::NavCall(MenuItem& button) {
   if (panel.buttons.tooSoon(kPageTurnPause) || !panel.accepts(button)) return;
   panel.turnPage(button, "Other button.mp3");
   if (panel.currentPage() == kSyrupPage) return scene.pointAt(kGarnish.takeSyrup, 2);
-  if (!std::exchange(garnishPromptSaid, true))
+  if (!std::exchange(garnishPromptSaid, true)) {
     audio().play("ph6_TIME TO GARNISH THE SWEET SANDWICH .mp3");
+  }
   scene.pointAt(kGarnish.takeShaker, 2);
 }
 
@@ -111,8 +112,9 @@ void Garnish::update(float seconds) {
 }
 
 void Garnish::pokeProps() const {
-  if (breadProp.holds(scene.touchPoint) && !breadProp.busy())
+  if (breadProp.holds(scene.touchPoint) && !breadProp.busy()) {
     breadProp.run(sequence(hop(0.2f, 20), hop(0.2f, 15), hop(0.2f, 10), hop(0.2f, 5)));
+  }
   if (milkProp.holds(scene.touchPoint) && !milkProp.busy()) {
     LevelSceneFrame::Rotate_Sprite(milkProp);
     milkProp.run(hop(1, 20));

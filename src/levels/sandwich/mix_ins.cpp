@@ -58,8 +58,9 @@ MixIns::MixIns(LevelSceneFrame& scene, JamJuicer& juicer)
         {numbered(pictures, number), kSlots[number - 1].home, kPanelZ, kStanding, 0});
   };
   std::vector<Sprite*> icons;
-  for (int number = 1; number <= std::ssize(kSlots); ++number)
+  for (int number = 1; number <= std::ssize(kSlots); ++number) {
     icons.push_back(&add("Ph6_p2_Items_OnPanel_{}.png", number));
+  }
 
   for (int number = 1; number <= std::ssize(kSlots); ++number) {
     const Slot& slot = kSlots[number - 1];

@@ -157,8 +157,9 @@ void Mixing::switchOff() {
     poured(chosenPlate->fruit);
     scene.praise.appritiationSound();
   });
-  for (Sprite* froth : {&juicer.jarTop, &juicer.jarTop2})
+  for (Sprite* froth : {&juicer.jarTop, &juicer.jarTop2}) {
     froth->run(sequence(delay(2.2f), fadeOut(0.5f), hideSelf()));
+  }
 }
 
 }  // namespace tortelane::sandwich

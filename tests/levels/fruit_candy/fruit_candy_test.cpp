@@ -200,8 +200,9 @@ TEST_F(FruitCandy, SprinklesMayComeFirstAndNothingCancelsTheWheel) {
   turnPage(player, kPreviousPage, kQuickTurn);
   pourSyrup(player, order);
   ASSERT_EQ(player.timesHeard(kReady), 1);
-  for (const int fruit : order.fruits)
+  for (const int fruit : order.fruits) {
     EXPECT_EQ(player.find(creamCoat(fruit, order.syrup)).value().opacity, 255) << fruit;
+  }
   turnPage(player, kNextPage, kQuickTurn);
   player.tap("Ph3_p4_Syrup_On-panel_1.png");
   EXPECT_EQ(player.countInView("Ph3_p4_Syrup_On-hand"), 0);
@@ -229,8 +230,9 @@ TEST(FruitCandyCounter, CandiesCanBeFlungAndStayUprightWithinTheWalls) {
     for (const Vec2 corner : {Vec2{0, 0}, {1024, 768}, {0, 768}, {1024, 0}, {0, 330}}) {
       for (int frame = 0; frame < 6; ++frame) {
         player.move(corner + Vec2{0, static_cast<float>(frame % 2)});
-        for (const int fruit : order.fruits)
+        for (const int fruit : order.fruits) {
           EXPECT_TRUE((Rect{-44, 300, 1112, 458}.holds(player.where(wholeFruit(fruit)))));
+        }
       }
     }
     player.slideTo({900, 650});

@@ -99,8 +99,9 @@ inline void stirFruit(Player& player) {
   player.press(kInSyrup);
   player.rub(kInSyrup, 0.3);
   snapshot(player, "candy-3-b-stirring");
-  for (int turn = 0; turn < 100 && !player.loopsPlaying().empty(); ++turn)
+  for (int turn = 0; turn < 100 && !player.loopsPlaying().empty(); ++turn) {
     player.rub(kInSyrup, 0.1);
+  }
   player.lift();
 }
 

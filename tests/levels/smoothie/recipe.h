@@ -56,8 +56,9 @@ inline void quarter(Player& player, int fruit) {
   for (int cut = 1; cut <= 3; ++cut) {
     snapshot(player, fmt::format("smoothie-1-c-fruit{}-cut{}", fruit, cut));
     std::string piece = fmt::format("SV_Fruit_{}.png", fruit);
-    for (int half = 1; half <= 2 && !player.sees(piece); ++half)
+    for (int half = 1; half <= 2 && !player.sees(piece); ++half) {
       piece = fmt::format("SV_Fruit_{}_{}.png", fruit, half);
+    }
     strike(player, piece);
     player.wait(0.65);
     if (cut == 1) snapshot(player, "smoothie-1-d-chop");

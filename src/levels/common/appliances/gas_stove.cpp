@@ -72,8 +72,9 @@ bool GasStove::pressOff() {
 
 void GasStove::clearAway() {
   audio().stop(boilingSoundId);
-  for (Sprite* part : {&stoveBody, &offButton, &onButton, &flame, &steamLeft, &steamRight})
+  for (Sprite* part : {&stoveBody, &offButton, &onButton, &flame, &steamLeft, &steamRight}) {
     stopAndPark(*part);
+  }
 }
 
 }  // namespace tortelane

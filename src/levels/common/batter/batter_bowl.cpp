@@ -124,8 +124,9 @@ void BatterBowl::pourFlour() {
 
 void BatterBowl::Flour_Animation() {
   std::vector<std::string> frames;
-  for (const int frame : kFlourFrames)
+  for (const int frame : kFlourFrames) {
     frames.push_back(numbered("ph1_p1_Flour-Flow-{}.png", frame));
+  }
   flourFlow.setPosition({463, 458});
   flourFlow.run(sequence(animate(frames, 0.25f), parkSelf()));
   pouringFlour.show();
@@ -237,8 +238,9 @@ void BatterBowl::stir() {
   mixer.sprite.run(sequence(rotateThrough(0.3f, {10, -10}), rotateThrough(0.4f, {8, 0})));
 
   if (++stirCount == 3) recipe.praise();
-  if (stirCount < kStirs)
+  if (stirCount < kStirs) {
     return eggYolk.setPicture(numbered("ph1_p1_Egg-yolk-Animation-0{}.png", stirCount));
+  }
   eggYolk.run(fadeOut(1.2f));
   scene.toolBurst(kBurst, 0);
   mixed();

@@ -6,8 +6,9 @@ namespace tortelane {
 
 bool DragToTarget::pick() {
   // One action is its attention pulse; with more it is still on its way.
-  if (state_ != State::AtHome || !sprite.holds(scene.touchPoint) || sprite.actionCount() > 1)
+  if (state_ != State::AtHome || !sprite.holds(scene.touchPoint) || sprite.actionCount() > 1) {
     return false;
+  }
 
   scene.arrowHint().HideHint();
   if (!tool.heldPicture.empty()) sprite.setPicture(tool.heldPicture);

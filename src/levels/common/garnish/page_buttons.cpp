@@ -24,8 +24,9 @@ PageButtons::PageButtons(LevelSceneFrame& scene, float gap, int z, const MenuIte
 }
 
 void PageButtons::growIn(float wait) const {
-  for (MenuItem* button : {&prevButton, &nextButton})
+  for (MenuItem* button : {&prevButton, &nextButton}) {
     button->run(sequence(delay(wait), scaleTo(0.3f, 1)));
+  }
 }
 
 void PageButtons::setBright(bool previous, bool next) const {

@@ -120,14 +120,16 @@ void Refrigerator::lightLamps() {
 }
 
 void Refrigerator::dimLamps() {
-  for (std::size_t i = 0; i < lamps.size(); ++i)
+  for (std::size_t i = 0; i < lamps.size(); ++i) {
     lamps[i]->run(FxImageChange::create(kLamps[i].off, kLamps[i].offAfter));
+  }
 }
 
 void Refrigerator::cold_eniverment_anim() {
   std::vector<Action> breaths = listOf(delay(0.5f));
-  for (const float size : {0.5f, 0.59f, 0.9f, 1.f, 1.5f})
+  for (const float size : {0.5f, 0.59f, 0.9f, 1.f, 1.5f}) {
     breaths.push_back(sequence(scaleTo(0.9f, size), delay(0.9f)));
+  }
   coldLayer.run(sequence(std::move(breaths)));
   scene.pointAt(kOpenDoor, 7.7f);
 }

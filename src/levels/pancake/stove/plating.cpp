@@ -42,8 +42,9 @@ bool Plating::canPick() const {
 void Plating::pick() {
   if (load) return scene.pointAt(kAtPlate);
   for (std::size_t slot = 0; slot < Pan::kPancakes; ++slot) {
-    if (!slotTaken[slot])
+    if (!slotTaken[slot]) {
       kitchen.slotHint(slot).ShowArrowHint({pan.pancakes[slot].arrowPosition()});
+    }
   }
   // It may be about to reappear after the last pancake, and there is only one flipper.
   restingFlipper.stopActions();

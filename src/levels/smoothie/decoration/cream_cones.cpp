@@ -48,8 +48,9 @@ void CreamCones::onTouchesBegan() {
   if (heldConeIndex == 0) return;
   cones[heldConeIndex].setPicture(numbered("Ph2_p3_Fruits{}-Cone_shdw.png", heldConeIndex));
   answerPick(scene, kToGlass);
-  if (!std::exchange(creamVoicePlayed, true))
+  if (!std::exchange(creamVoicePlayed, true)) {
     audio().play("Ph2_ADD YOUR FAVORITE CREAM TO IT .mp3");
+  }
 }
 
 void CreamCones::onTouchesMoved() {
@@ -57,8 +58,9 @@ void CreamCones::onTouchesMoved() {
   cones.restorePicture(heldConeIndex);
   cones[heldConeIndex].setPosition(scene.touchPoint + kConeOffset);
   cones[heldConeIndex].setZ(kHeldZ);
-  if (counter.reach(scene.touchPoint + kProbeOffset, kProbeScale).holds(kOverGlass))
+  if (counter.reach(scene.touchPoint + kProbeOffset, kProbeScale).holds(kOverGlass)) {
     squeeze(std::exchange(heldConeIndex, 0));
+  }
 }
 
 void CreamCones::onTouchesEnded() {

@@ -142,8 +142,9 @@ bool StrawPage::carry(int straw) {
   heldStraw.setPosition(scene.touchPoint);
   Rect zone = kStrawZone;
   zone.y += work.glass.creamPoint().y;
-  if (!work.counter.reach(scene.touchPoint + kStrawProbeOffset, kStrawProbeScale).meets(zone))
+  if (!work.counter.reach(scene.touchPoint + kStrawProbeOffset, kStrawProbeScale).meets(zone)) {
     return false;
+  }
 
   work.strawDone = true;
   answerDrop(scene);
@@ -180,8 +181,9 @@ bool FruitPage::carry(int fruit) {
   piece.park();
   work.glass.putFruit(fruit);
   scene.toolBurst(work.glass.creamPoint(), 0.5f);
-  if (!std::exchange(work.fruitDone, true))
+  if (!std::exchange(work.fruitDone, true)) {
     scene.sayAfter(1, "Ph2_THE SMOOTHIE IS READY NOW .mp3", 2.06f);
+  }
   return true;
 }
 

@@ -51,8 +51,9 @@ bool sitsInCream(int fruit) { return fruit == 1 || fruit == 3; }
 // Every layer rises from the bottom of the glass, so a later one must be behind the earlier ones.
 std::array<ProgressBar*, kFruits> addJuiceFills(Layer& layer, Vec2 at) {
   std::array<ProgressBar*, kFruits> fills{};
-  for (ProgressBar*& fill : fills | std::views::reverse)
+  for (ProgressBar*& fill : fills | std::views::reverse) {
     fill = &ProgressBar::addTo(layer, {.at = at, .z = kJuiceZ}, Fill::Upward);
+  }
   return fills;
 }
 
@@ -127,8 +128,9 @@ void Glass::putFruit(int fruit) const {
   }
   fruitOnGlass.setPicture(numbered("Ph2_p3_Fruits{}-On-Glass_1.png", fruit));
   fruitBeforeRim.setPicture(numbered("Ph2_p3_Fruits{}-On-Glass_2.png", fruit));
-  for (Sprite* half : {&fruitOnGlass, &fruitBeforeRim})
+  for (Sprite* half : {&fruitOnGlass, &fruitBeforeRim}) {
     half->setPosition(creamPoint() + kFruitOnRim);
+  }
 }
 
 }  // namespace tortelane::smoothie

@@ -5,8 +5,9 @@
 namespace tortelane::smoothie {
 
 ItemRow::ItemRow(Node& scene, const Layout& layout) : layout(layout) {
-  for (int number = 0; Sprite * &item : items)
+  for (int number = 0; Sprite * &item : items) {
     item = &scene.addSprite({numbered(layout.pictures, ++number), kParked, layout.z});
+  }
 }
 
 int ItemRow::itemAt(Vec2 point) const {

@@ -38,11 +38,13 @@ Sprite* slideIn(Node& scene, std::string_view picture, float fromX, Vec2 home) {
 
 Pouring::Pouring(LevelSceneFrame& scene, Glass& glass, Callback lastPourBegun)
     : KitchenStep(scene), glass(glass), lastPourBegun(std::move(lastPourBegun)) {
-  for (int jug = 0; jug < kFruits; ++jug)
+  for (int jug = 0; jug < kFruits; ++jug) {
     jugs[jug] = slideIn(scene, numbered(stepsOf(jug), 1), kPlaces[jug].wings, kPlaces[jug].home);
-  for (int jug = 0; jug < kFruits; ++jug)
+  }
+  for (int jug = 0; jug < kFruits; ++jug) {
     jugShadows[jug] =
         slideIn(scene, "Ph2_p3_Jug-Shadow.png", kPlaces[jug].wings, kPlaces[jug].shadow);
+  }
   scene.pointAtIf(kPlaces[0].arrow, 2, [this] { return !pourVoicePlayed; });
 }
 
@@ -52,8 +54,9 @@ void Pouring::onTouchesBegan() {
     heldJugIndex = jug;
     jugShadows[jug]->hide();
     answerPick(scene, kToGlass);
-    if (!std::exchange(pourVoicePlayed, true))
+    if (!std::exchange(pourVoicePlayed, true)) {
       audio().play("Ph2_POUR THE DIFFERENT FRUIT JUICES IN IT .mp3");
+    }
     return;
   }
 }

@@ -126,8 +126,9 @@ void Juicing::pickPlate() {
     draggedPlate = &plate;
     plate.lift();
     answerPick(scene, kToJar);
-    if (!std::exchange(fruitVoicePlayed, true))
+    if (!std::exchange(fruitVoicePlayed, true)) {
       audio().play("Ph2_PUT THE FRUIT PIECES IN THE MIXER.mp3");
+    }
   }
 }
 
@@ -207,8 +208,9 @@ void Juicing::switchOff() {
 void Juicing::pickFullJug() {
   if (!currentJug->front.holds(scene.touchPoint)) return;
   draggedJug = currentJug;
-  if (!std::exchange(repeatVoicePlayed, true))
+  if (!std::exchange(repeatVoicePlayed, true)) {
     audio().play("Ph2_REPEAT THE PROCESS FOR OTHER FRUITS .mp3");
+  }
   answerPick(scene, {currentJug->place.arrow, 180});
 }
 

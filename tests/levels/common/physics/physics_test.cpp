@@ -20,11 +20,13 @@ class Physics : public testing::TestWithParam<int> {
     player.frameWrapper = [this](const std::function<void()>& frame) {
       frame();
       for (const Sighting& node : player.nodes()) {
-        if (!node.picture.starts_with("SV_Fruit_") || node.picture.starts_with("SV_Fruit_Panel"))
+        if (!node.picture.starts_with("SV_Fruit_") || node.picture.starts_with("SV_Fruit_Panel")) {
           continue;
+        }
         const Vec2 centre = player.toScene(node.box.centre());
-        if (!kRoom.holds(centre))
+        if (!kRoom.holds(centre)) {
           throw Player::Stuck(fmt::format("{} is at ({}, {})", node.picture, centre.x, centre.y));
+        }
       }
     };
   }
@@ -75,8 +77,9 @@ TEST_P(Physics, PiecesStayWithinTheWallsWhenCutInACornerAndFlung) {
   Random whim(7);
   for (int fling = 0; fling < 30; ++fling) {
     const std::string piece = fmt::format("SV_Fruit_2_{}.png", whim.from(1, 6));
-    if (!player.sees(piece) || player.find(kKnife)->box.holds(player.find(piece)->box.centre()))
+    if (!player.sees(piece) || player.find(kKnife)->box.holds(player.find(piece)->box.centre())) {
       continue;
+    }
     player.press(piece);
     for (int jerks = whim.from(1, 4); jerks > 0; --jerks) {
       jerkTo(whim.oneOf(kCorners));
