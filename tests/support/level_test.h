@@ -11,8 +11,6 @@ namespace tortelane {
 template <int Level>
 class LevelTest : public testing::Test {
  protected:
-  static constexpr int kLevel = Level;
-
   explicit LevelTest(const Player::Options& options = {}) : player(options) {}
 
   std::vector<double> startsOf(std::string_view file) const {

@@ -4,11 +4,12 @@
 namespace tortelane::cupcake {
 namespace {
 
+constexpr int kLevel = 4;
 constexpr std::string_view kPush = "ph4_Mixture push in cup stand.mp3";
 constexpr std::string_view kOvenTray = "ph4_p3_Oven-tray.png";
 constexpr std::string_view kReady = "ph4_THE AWESOME CUP CAKES ARE READY .mp3";
 
-class Cupcake : public LevelTest<4> {
+class Cupcake : public LevelTest<kLevel> {
  protected:
   void playToOven() {
     mixBatter(player);

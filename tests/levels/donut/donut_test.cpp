@@ -6,10 +6,11 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr int kLevel = 1;
 constexpr std::string_view kFlour = "ph1_p1_Flour-Packet-On-Table.png";
 constexpr std::string_view kReady = "ph1_p1_HEY THE DONUTS ARE READY .mp3";
 
-class Donut : public LevelTest<1> {
+class Donut : public LevelTest<kLevel> {
  protected:
   void playToDecoration() {
     mixBatter(player);

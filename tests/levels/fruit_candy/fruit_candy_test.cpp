@@ -7,6 +7,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr int kLevel = 3;
 constexpr std::string_view kBoiling = "ph3_Boiling water.mp3";
 constexpr std::string_view kDipVoice = "DIPP THE FRUITS IN IT .mp3";
 constexpr std::string_view kStirringArrow = "Arrow_Hint.png";
@@ -15,7 +16,7 @@ std::string creamCoat(int fruit, int syrup) {
   return fmt::format("Ph3_p3_Fruits_OnPlate_Cream_{}_{}.png", fruit, syrup);
 }
 
-class FruitCandy : public LevelTest<3> {
+class FruitCandy : public LevelTest<kLevel> {
  protected:
   const Order order;
 

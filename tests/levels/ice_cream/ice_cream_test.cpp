@@ -7,13 +7,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr int kLevel = 8;
 constexpr std::string_view kTap = "tap button.mp3";
 constexpr std::string_view kSwitchOff = "SWITCH OFF THE BLENDER .mp3";
 constexpr std::string_view kTempting = "VERY TEMPETING .mp3";
 constexpr std::string_view kRing = "Common_Indication_Round.png";
 constexpr Vec2 kNowhere{800, 200};
 
-class IceCream : public LevelTest<8> {
+class IceCream : public LevelTest<kLevel> {
  protected:
   explicit IceCream(const Player::Options& options = {}) : LevelTest(options) {}
 

@@ -6,6 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr int kLevel = 7;
 constexpr int kFruit = Choices{}.fruit;
 constexpr std::string_view kReady = "Ph7_p6_VERY GOOD THE JELLY IS READY NOW .mp3";
 constexpr std::string_view kAddSugar = "Ph7_p2_ADD SOME SUGAR TO IT .mp3";
@@ -14,7 +15,7 @@ constexpr std::string_view kStoveClick = "ph3_stove on off.mp3";
 constexpr std::string_view kDoorOpens = "Ph7_p5_oven open.mp3";
 constexpr std::string_view kChime = "Ph7_p5_yellow, green & purple light on.mp3";
 
-class Jelly : public LevelTest<7> {
+class Jelly : public LevelTest<kLevel> {
  protected:
   enum Stage { Juicer, Stove, Moulds, Refrigerator, Unmoulding, Garnish };
 

@@ -7,6 +7,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr int kLevel = 9;
 constexpr std::string_view kTap = "tap button.mp3";
 constexpr std::string_view kReady = "WOW IT'S READY NOW .mp3";
 constexpr std::string_view kCookBar = "pancake_MAkeBar_Front.png";
@@ -19,7 +20,7 @@ Sighting nth(const Player& player, std::string_view picture, int n) {
   return nodes.at(n);
 }
 
-class Pancake : public LevelTest<9> {
+class Pancake : public LevelTest<kLevel> {
  protected:
   void playToSpray() {
     makeBatter(player);

@@ -6,13 +6,14 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr int kLevel = 5;
 constexpr std::string_view kMilk = "ph5_p2_paneltool1.png";
 constexpr std::string_view kSugar = "ph5_p2_paneltool2.png";
 constexpr std::string_view kSwitchClick = "Ph2_mixer on off.mp3";
 constexpr std::string_view kSparkle = "ph1_p1_decoration sparkle.mp3";
 constexpr std::string_view kReady = "ph5_LOOK THE YUMMY ROLL CAKE IS READY .mp3";
 
-class RollCake : public LevelTest<5> {
+class RollCake : public LevelTest<kLevel> {
  protected:
   void playToDough() {
     fruit_chooser::chooseAndQuarter(player, 1);

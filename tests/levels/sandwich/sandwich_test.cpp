@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr int kLevel = 6;
 constexpr std::string_view kReady = "ph6_HEY THE SWEET SANDWICH IS READY NOW .mp3";
 constexpr std::string_view kSlice = "Ph6_p4_Bread_2_1.png";
 
@@ -29,7 +30,7 @@ std::vector<bool> pinkAt(Player& player, std::initializer_list<Vec2> points) {
   return pink;
 }
 
-class Sandwich : public LevelTest<6> {
+class Sandwich : public LevelTest<kLevel> {
  protected:
   void playToMixIns() {
     sliceBread(player, 1);

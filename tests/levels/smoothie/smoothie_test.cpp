@@ -6,10 +6,11 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr int kLevel = 2;
 constexpr std::string_view kReady = "Ph2_THE SMOOTHIE IS READY NOW .mp3";
 constexpr std::string_view kStars = "ViewCmplt_StarParticle.mp3";
 
-class Smoothie : public LevelTest<2> {
+class Smoothie : public LevelTest<kLevel> {
  protected:
   void playToCones() {
     cutFruits(player);
@@ -197,7 +198,8 @@ TEST_F(Smoothie, AChildWhoHoldsStillOrTapsInVainIsShownHowToGarnish) {
   player.lift();
   addStraw(player, 2);
   // The first of these ends the pulse that the straw began.
-  for (const auto* button : {kNextPage, kPreviousPage, kPreviousPage}) turnPage(player, button);
+  for (const std::string_view button : {kNextPage, kPreviousPage, kPreviousPage})
+    turnPage(player, button);
 
   player.tap(kShaker);
   player.wait(0.2);
