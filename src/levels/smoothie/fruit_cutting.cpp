@@ -36,7 +36,7 @@ FruitCutting::FruitCutting(LevelSceneFrame& scene, Callback allQuartered)
 void FruitCutting::invite() {
   scene.after(1, [this] {
     // A quick child has a fruit already, and this arrow would take the place of the one she needs.
-    if (state() == State::Choosing && !ingredients().iconDragging()) scene.pointAt(kTakeFruit);
+    if (selectAllowed() && !ingredients().iconDragging()) scene.pointAt(kTakeFruit);
   });
 }
 
