@@ -90,6 +90,31 @@ TEST(FruitCandyOrders, EveryChoiceEndsUpOnTheCandies) {
   }
 }
 
+TEST_F(FruitCandy, ADiningButtonWithASizeWouldBeginTheUnfinishedPartAgain) {
+  const auto pressDiningButton = [this] {
+    for (const auto& node : engine().scene()->children().front()->children()) {
+      auto* button = dynamic_cast<Sprite*>(node.get());
+      if (!button || button->position() != Vec2{1019, 723}) continue;
+      button->setPicture("done.png");
+      button->setScale(1);
+    }
+    player.tap("done.png");
+    player.wait(2);
+  };
+
+  player.wait(2);
+  player.carry(plateFruit(2), kTrayPlaces[0]);
+  player.wait(1);
+  pressDiningButton();
+  EXPECT_FALSE(player.sees(wholeFruit(2)));
+  playToStove();
+  lightStove(player);
+  pressDiningButton();
+  EXPECT_THAT(player.loopsPlaying(), IsEmpty());
+  player.wait(2.5);
+  EXPECT_TRUE(player.sees(kJug));
+}
+
 TEST_F(FruitCandy, AFruitIsTakenOnReleaseBelowTheTrayAndMayBeChosenTwice) {
   player.wait(1);
   player.tap(kPopup);
