@@ -1,3 +1,4 @@
+#include "engine/scene/sprite.h"
 #include "levels/fruit_candy/recipe.h"
 #include "support/scribbler.h"
 
