@@ -104,11 +104,19 @@ TEST_F(FruitCandy, ADiningButtonWithASizeWouldBeginTheUnfinishedPartAgain) {
   };
 
   player.wait(2);
-  player.carry(plateFruit(2), kTrayPlaces[0]);
+  player.tap(kPopup);
+  player.wait(0.3);
+  carryUpTo(player, plateFruit(2), kTrayPlaces[0]);
   player.wait(1);
+  ASSERT_TRUE(player.sees(wholeFruit(2)));
   pressDiningButton();
   EXPECT_FALSE(player.sees(wholeFruit(2)));
-  playToStove();
+
+  for (int place : {0, 1}) {
+    carryUpTo(player, plateFruit(order.fruits[place]), kTrayPlaces[place]);
+    player.wait(2);
+  }
+  chooseSticks(player, order);
   lightStove(player);
   pressDiningButton();
   EXPECT_THAT(player.loopsPlaying(), IsEmpty());
