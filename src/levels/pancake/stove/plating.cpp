@@ -17,7 +17,7 @@ constexpr Rect kPlateTarget = Plating::kPlate + Rect{-20, -20, 40, 40};
 
 /// Where the flipper stops over the plate, and where its pancake comes to rest.
 constexpr Vec2 kHandOffs[] = {{876, 602}, {785, 581}, {837, 540}};
-constexpr Vec2 plateSlots[] = {{755, 623}, {656, 626}, {700, 541}};
+constexpr Vec2 kPlateSlots[] = {{755, 623}, {656, 626}, {700, 541}};
 
 Action backToRest() { return moveTo(0.2f, kRestingFlipper.at); }
 
@@ -101,7 +101,7 @@ void Plating::serve(std::size_t slot) {
   kitchen.reward(pancake.position(), 1.5f);
   flipper.run(sequence(moveTo(0.2f, kHandOffs[slot]), Pan::dip(),
                        together(Pan::withdraw(), backToRest(), hideSelf())));
-  pancake.run(sequence(moveTo(0.2f, kHandOffs[slot] + kBlade), moveTo(0.5f, plateSlots[slot])));
+  pancake.run(sequence(moveTo(0.2f, kHandOffs[slot] + kBlade), moveTo(0.5f, kPlateSlots[slot])));
   restingFlipper.run(showAfter(1.4f));
   scene.sayAfter(1.4f, "Pan cake put in plate.mp3", 0.65f);
   if (slotTaken.all()) return kitchen.nextStep(1.9f);
