@@ -13,7 +13,10 @@ constexpr Rect kTip{-90, 30, 30, 30};
 /// From the flipper's middle to a pancake on its blade.
 constexpr Vec2 kBlade{-120, 0};
 constexpr int kCarriedZ = 30;
+/// The plate takes a pancake when the flipper's tip meets the one, or its own centre is in the
+/// other: with the pancake right over the plate, the tip is already past its target.
 constexpr Rect kPlateTarget = Plating::kPlate + Rect{-20, -20, 40, 40};
+constexpr Rect kOverPlate = Plating::kPlate + Rect{-60, -60, 120, 120};
 
 /// Where the flipper stops over the plate, and where its pancake comes to rest.
 constexpr Vec2 kHandOffs[] = {{876, 602}, {785, 581}, {837, 540}};
@@ -55,8 +58,9 @@ void Plating::pick() {
 void Plating::follow() {
   flipper.setPosition(scene.touchPoint + kFollowOffset);
   if (!load) return seekPancake();
-  carry(pan.pancakes[*load].cooked);
-  if (flipperTip().meets(kPlateTarget)) serve(*load);
+  Sprite& pancake = pan.pancakes[*load].cooked;
+  carry(pancake);
+  if (flipperTip().meets(kPlateTarget) || kOverPlate.holds(pancake.position())) serve(*load);
 }
 
 void Plating::release() {
