@@ -8,7 +8,7 @@ namespace {
 constexpr auto kSyrupPage = PagedToolPanel::Page::First;
 constexpr auto kShakerPage = PagedToolPanel::Page::Second;
 
-constexpr SpriteLayout kPlate{"DonutPlattingplate.png", {435, 379}};
+constexpr SpriteLayout kDonutPlate{"DonutPlattingplate.png", {435, 379}};
 constexpr Vec2 kDonut{430, 394};
 constexpr int kDonutHintZ = 50;
 constexpr Vec2 kServedDonut{400, 700};
@@ -62,7 +62,7 @@ Decoration::Decoration(LevelSceneFrame& scene, int fryCount, Callback decorated)
 }
 
 Sprite& Decoration::addDonut(int fryCount) {
-  scene.addSprite(kPlate);
+  scene.addSprite(kDonutPlate);
   return scene.addSprite(
       {.picture = fryCount > 2 ? "Ph1_p4_Dark-Donut.png" : "Ph1_p4_Lght-Donut.png",
        .at = kDonut,

@@ -5,11 +5,12 @@
 namespace tortelane::donut {
 namespace {
 
-constexpr Vec2 kBowl{258, 377};
+constexpr SpriteLayout kPartBowlBack{"ph1_p1_Bowl-Back.png", {258, 377}};
+constexpr SpriteLayout kPartBowlFront{"ph1_p1_Bowl-Front.png", kPartBowlBack.at, 1};
 constexpr Vec2 kBatterLevel{257, 379};
 constexpr SpriteLayout kDipMarker{
     .picture = "injection-touch-on-mixture-image..png", .at = {260, 375}, .opacity = 0};
-constexpr SpriteLayout kMachine{"Donut_Machine_1.png", {714, 343}};
+constexpr SpriteLayout kDonutMachine{"Donut_Machine_1.png", {714, 343}};
 constexpr float kMouldScale = 0.85f;
 constexpr SyringeFill::Values kSyringe{
     .startsAt = {1500, 500}, .z = 1, .startsFull = false, .markerScale = 0.3f, .leastSwipe = 50};
@@ -47,11 +48,11 @@ DonutMachine::DonutMachine(LevelSceneFrame& scene, Callback filled)
   scene.pointAt(kFirstDipArrow, 1.9f);
 
   // After the syringe, which has the same z, so that the nozzle dips behind it.
-  addSprite({"ph1_p1_Bowl-Front.png", kBowl, 1});
+  addSprite(kPartBowlFront);
 }
 
 Sprite& DonutMachine::addBowl() {
-  addSprite({"ph1_p1_Bowl-Back.png", kBowl});
+  addSprite(kPartBowlBack);
   for (const std::string& level : numbered("ph1_p2_Mixure-Level-{}.png", 1, 3)) {
     batterLevels.push_back(&addSprite({.picture = level, .at = kBatterLevel, .opacity = 0}));
   }
@@ -60,7 +61,7 @@ Sprite& DonutMachine::addBowl() {
 }
 
 void DonutMachine::addMachine() {
-  addSprite(kMachine);
+  addSprite(kDonutMachine);
   for (const Mould& mould : kMoulds) {
     addSprite({.picture = "Donut_Machine_Round.png", .at = mould.at, .scale = kMouldScale});
   }

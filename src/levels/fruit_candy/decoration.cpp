@@ -10,8 +10,8 @@ constexpr Arrow kTakeTool{{167, 365}};
 
 constexpr SyrupAndSprinkles::Values kGarnish{
     .buttonGap = 900 + kI5_Width,
-    .syrups = ToolPage::syrups({196, 210}, 174),
-    .shakers = ToolPage::shakers({166, 100}, 174),
+    .syrupItems = ToolPage::syrups({196, 210}, 174),
+    .decorationItems = ToolPage::shakers({166, 100}, 174),
     .pour = {.pourZone = {125, 385, 682, 102}, .dropEndY = 280, .dropsFadeIn = true},
     .enoughSprinkles = 5,
     .sprinkleMargin = {20, 25},

@@ -1,5 +1,5 @@
-// What the dining button would do: move on to the next part, or serve the candies. It has no size,
-// so none of this runs in play.
+// What the dining button would do: begin the unfinished part again, or serve the candies. It has no
+// size, so none of this runs in play.
 
 #include "levels/fruit_candy/decoration.h"
 #include "levels/fruit_candy/fruit_candy_scene.h"
@@ -8,8 +8,15 @@ namespace tortelane {
 
 void Phase_3_Fruit_Extravaganza_View::finishEarly() {
   hideAllHints();
+  timers().cancel("checkLevelComplete");
   if (currentPart != Part::Decoration) return Open_Lodding_Screen();
   timers().once("openDinning", 1, [this] { openDinning(); });
+}
+
+void Phase_3_Fruit_Extravaganza_View::startAgain() {
+  ClosePart_1();
+  choices = {};
+  Create_Part_1();
 }
 
 void Phase_3_Fruit_Extravaganza_View::Close_Lodding_Screen() { Open_Lodding_Screen(); }

@@ -71,6 +71,7 @@ void Phase_3_Fruit_Extravaganza_View::ClosePart_1() {
 
 void Phase_3_Fruit_Extravaganza_View::Create_Part_2() {
   currentPart = Part::Stove;
+  choices.flavourColour = 0;
   background.setPicture("Ph3_p2_BG.png");
   cloth.park();
   tray.park();
@@ -93,6 +94,7 @@ void Phase_3_Fruit_Extravaganza_View::Create_Part_4() {
 }
 
 void Phase_3_Fruit_Extravaganza_View::checkLevelComplete() {
+  partDone = currentPart;
   if (currentPart == Part::Decoration) {
     finale.start({.voice = "WOW IT'S READY .mp3"});
     return sayAfter(2.2f, "NOW YOU CAN ENJOY IT .mp3", 1.8f);
@@ -107,8 +109,10 @@ void Phase_3_Fruit_Extravaganza_View::checkLevelCompleteAfter(float seconds) {
 }
 
 void Phase_3_Fruit_Extravaganza_View::Open_Lodding_Screen() {
+  doneButton->setScale(0);
   EnableTouch();
-  switch (currentPart) {
+  if (!partDone) return startAgain();
+  switch (*partDone) {
     case Part::FruitsAndSticks: ClosePart_1(); return Create_Part_2();
     case Part::Stove: ClosePart_2(); return Create_Part_3();
     case Part::Dipping: ClosePart_3(); return Create_Part_4();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "levels/fruit_candy/kitchen.h"
 
 namespace tortelane {
@@ -38,10 +40,12 @@ class Phase_3_Fruit_Extravaganza_View : public LevelSceneFrame {
   /// The current part is done.
   void checkLevelComplete();
   void checkLevelCompleteAfter(float seconds);
+  /// Builds the part after the last one done.
   void Open_Lodding_Screen();
 
   // No touch reaches these: see dining_path.cpp.
   void finishEarly();
+  void startAgain();
   void Close_Lodding_Screen();
   void openDinning();
   void openDinning1();
@@ -55,6 +59,8 @@ class Phase_3_Fruit_Extravaganza_View : public LevelSceneFrame {
   const std::array<Sprite*, 2> props;
 
   Part currentPart = Part::FruitsAndSticks;
+  /// The last one that was finished.
+  std::optional<Part> partDone;
   fruit_candy::Choices choices;
   fruit_candy::FruitChoice* fruitChoice = nullptr;
   fruit_candy::Dipping* dipping = nullptr;

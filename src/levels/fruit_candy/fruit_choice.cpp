@@ -72,19 +72,19 @@ void FruitChoice::ExitToolPanel(float wait) {
 void FruitChoice::pointAtFruits(float wait) { scene.pointAt(kTakeFruit, wait); }
 
 void FruitChoice::onTouchesBegan() {
-  for (int i = 0; i < kChoices && held == 0; ++i) {
+  for (int i = 0; i < kChoices && selectedTool == 0; ++i) {
     if (touches(i) && !plateFruits[i]->busy()) pick(i + 1);
   }
 }
 
 void FruitChoice::onTouchesMoved() {
-  if (held == 0) return;
+  if (selectedTool == 0) return;
   for (Sprite* piece : fruitPieces) piece->setPosition(scene.touchPoint);
   drop(Finger::Moving);
 }
 
 void FruitChoice::onTouchesEnded() {
-  if (held != 0 && !drop(Finger::Lifted)) sendBack();
+  if (selectedTool != 0 && !drop(Finger::Lifted)) sendBack();
 }
 
 bool FruitChoice::touches(int index) const {
@@ -94,11 +94,11 @@ bool FruitChoice::touches(int index) const {
 }
 
 void FruitChoice::pick(int fruit) {
-  held = fruit;
+  selectedTool = fruit;
   scene.arrowHint().HideHint();
   scene.stopActions();
   for (int place = 0; place < kCandies; ++place) {
-    if (choices.selectedFruits[place] == 0) scene.hint(place).ShowArrowHint(kPlaces[place].arrow);
+    if (!fruitOnTray(place)) scene.hint(place).ShowArrowHint(kPlaces[place].arrow);
   }
   scene.tapSound();
   plateFruits[fruit - 1]->setScale(0);
@@ -116,7 +116,7 @@ void FruitChoice::Create_Used_Fruits(int fruit) {
 
 bool FruitChoice::drop(Finger finger) {
   for (int place = 0; place < kCandies; ++place) {
-    if (choices.selectedFruits[place] == 0 && kPlaces[place].zone[finger].holds(scene.touchPoint)) {
+    if (!fruitOnTray(place) && kPlaces[place].zone[finger].holds(scene.touchPoint)) {
       setOnTray(place, finger);
       return true;
     }
@@ -126,7 +126,7 @@ bool FruitChoice::drop(Finger finger) {
 
 void FruitChoice::setOnTray(int place, Finger finger) {
   scene.hideAllHints();
-  choices.selectedFruits[place] = std::exchange(held, 0);
+  choices.selectedFruits[place] = std::exchange(selectedTool, 0);
   for (std::size_t i = 0; i < fruitPieces.size(); ++i) {
     Sprite& piece = own(*fruitPieces[i]);
     // The rest of its hop would carry it off its place.
@@ -144,7 +144,7 @@ void FruitChoice::setOnTray(int place, Finger finger) {
 }
 
 void FruitChoice::sendBack() {
-  const int index = std::exchange(held, 0) - 1;
+  const int index = std::exchange(selectedTool, 0) - 1;
   scene.hideAllHints();
   if (fruitsPlaced == 0) scene.pointAt(kTakeFruit);
   for (Sprite* piece : fruitPieces) {

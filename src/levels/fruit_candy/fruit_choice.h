@@ -20,6 +20,7 @@ class FruitChoice : public KitchenStep {
  private:
   void EnterToolPanel(float wait);
   void ExitToolPanel(float wait);
+  bool fruitOnTray(int place) const { return choices.selectedFruits[place] != 0; }
   bool touches(int index) const;
   void pick(int fruit);
   void Create_Used_Fruits(int fruit);
@@ -37,7 +38,7 @@ class FruitChoice : public KitchenStep {
   /// not leave its first place empty.
   std::vector<Sprite*> fruitPieces;
   /// The fruit in the hand, or 0.
-  int held = 0;
+  int selectedTool = 0;
   int fruitsPlaced = 0;
 };
 

@@ -70,23 +70,23 @@ void StickChoice::ExitToolPanel(float wait) {
 
 void StickChoice::onTouchesBegan() {
   if (sticksPlaced == kCandies) return;
-  for (int i = 0; i < kChoices && held == 0; ++i) {
+  for (int i = 0; i < kChoices && selectedTool == 0; ++i) {
     if (stickBoxes[i]->holds(scene.touchPoint) && !stickBoxes[i]->busy()) pick(i + 1);
   }
 }
 
 void StickChoice::onTouchesMoved() {
-  if (held == 0) return;
+  if (selectedTool == 0) return;
   heldStick().setPosition(scene.touchPoint);
   drop(Finger::Moving);
 }
 
 void StickChoice::onTouchesEnded() {
-  if (held != 0 && !drop(Finger::Lifted)) sendBack();
+  if (selectedTool != 0 && !drop(Finger::Lifted)) sendBack();
 }
 
 void StickChoice::pick(int stick) {
-  held = stick;
+  selectedTool = stick;
   scene.arrowHint().HideHint();
   scene.stopActions();
   for (int place = 0; place < kCandies; ++place) {
@@ -116,7 +116,7 @@ bool StickChoice::drop(Finger finger) {
 
 void StickChoice::pushIn(int place, Finger finger) {
   const bool swaps = stickInFruit(place);
-  const int stick = choices.selectedSticks[place] = std::exchange(held, 0);
+  const int stick = choices.selectedSticks[place] = std::exchange(selectedTool, 0);
   scene.hideAllHints();
   const Vec2 burst = kPlaces[place].burst[finger];
   finger == Finger::Moving ? sparkleAfter(scene, 0.5f, burst) : sparkle(scene, burst);
@@ -146,7 +146,7 @@ void StickChoice::swapFirstStick(int stick) {
 }
 
 void StickChoice::sendBack() {
-  const int index = std::exchange(held, 0) - 1;
+  const int index = std::exchange(selectedTool, 0) - 1;
   scene.hideAllHints();
   if (sticksPlaced == 0) scene.pointAt(kTakeStick);
   Sprite& box = *stickBoxes[index];

@@ -33,7 +33,7 @@ class StickChoice : public KitchenStep {
   /// In the order in which they are used.
   std::array<Sprite*, kCandies> heldSticks{};
   /// The stick in the hand, or 0.
-  int held = 0;
+  int selectedTool = 0;
   int sticksPlaced = 0;
 };
 

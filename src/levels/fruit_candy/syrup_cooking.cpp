@@ -74,11 +74,11 @@ SyrupCooking::SyrupCooking(LevelSceneFrame& scene, Sprite& toolPanel, Choices& c
       jug(scene, kJug),
       waterFlow(addSprite({numbered(kFlowFrames, 1), kParked, 1})),
       sugar(scene, kSugar),
-      flavours(scene, kFlavours),
+      flavourItems(scene, kFlavours),
       flavourDrop(addSprite({.picture = numbered(kDrops, 1), .visible = false})) {
   for (Sprite* sprite : {&jug.onTable, &jug.inHand, &sugar.onTable, &sugar.inHand}) own(*sprite);
-  for (int flavour = 1; flavour <= kChoices; ++flavour) own(flavours.item(flavour));
-  own(flavours.held).setRotation(kBottleTilt);
+  for (int flavour = 1; flavour <= kChoices; ++flavour) own(flavourItems.item(flavour));
+  own(flavourItems.held).setRotation(kBottleTilt);
 
   jug.bringIn(2, 2.5f, 4);
   scene.sayAfter(2.5f, "POUR SOME WATER IN IT .mp3", 1.7f);
@@ -109,7 +109,7 @@ void SyrupCooking::carry(Finger finger) {
   if (sugar.carry(finger)) return Sugar_Animation();
   if (heldFlavour == 0) return;
 
-  flavours.held.setPosition(scene.touchPoint);
+  flavourItems.held.setPosition(scene.touchPoint);
   if (kFlavourZone[finger].holds(scene.touchPoint)) return pourFlavour(finger);
   if (finger == Finger::Lifted) sendFlavourBack();
 }
@@ -156,29 +156,29 @@ void SyrupCooking::EnterToolPanel(float wait) {
   toolPanel.setPosition(kPanelDown);
   toolPanel.run(sequence(panelRises(wait), FxZorderLocal::create(3),
                          FxSoundAction::create("ADD YOUR FAVORITE SYRUPS.mp3", 2.4f)));
-  flavours.growIn(wait);
+  flavourItems.growIn(wait);
   scene.pointAt(kTakeFlavour, wait + 0.7f);
 }
 
 void SyrupCooking::pickFlavour() {
-  const int flavour = flavours.itemAt(scene.touchPoint);
-  if (flavour == 0 || flavours.item(flavour).busy()) return;
+  const int flavour = flavourItems.itemAt(scene.touchPoint);
+  if (flavour == 0 || flavourItems.item(flavour).busy()) return;
   heldFlavour = flavour;
   scene.arrowHint().HideHint();
   scene.stopActions();
   scene.pointAt(kPourFlavourHere);
   scene.tapSound();
-  flavours.take(flavour, scene.touchPoint);
+  flavourItems.take(flavour, scene.touchPoint);
 }
 
 void SyrupCooking::pourFlavour(Finger finger) {
   const int flavour = choices.flavourColour = std::exchange(heldFlavour, 0);
-  Sprite& bottle = flavours.held;
-  Sprite& item = flavours.item(flavour);
+  Sprite& flavourInHand = flavourItems.held;
+  Sprite& item = flavourItems.item(flavour);
   scene.hideAllHints();
   scene.lockTouch(2.2f);
 
-  const Vec2 tip = bottle.position() + Vec2{bottle.width() / 2 + 30, -50};
+  const Vec2 tip = flavourInHand.position() + Vec2{flavourInHand.width() / 2 + 30, -50};
   flavourDrop.setPicture(numbered(kDrops, flavour));
   flavourDrop.run(sequence(delay(0.3f), showSelf(), FxZorderLocal::create(3), place(tip),
                            moveTo(0.5f, {tip.x, kDropEndY[finger]}), hideSelf(),
@@ -186,9 +186,9 @@ void SyrupCooking::pourFlavour(Finger finger) {
   scene.timers().once("ChangeWater", 0.8f, [this] { ChangeWater(); });
   sparkleAfter(scene, 0.8f, kBurst);
 
-  bottle.stopActions();
-  bottle.setScale(1);
-  bottle.run(sequence(delay(1), moveTo(0.2f, item.position()), parkSelf()));
+  flavourInHand.stopActions();
+  flavourInHand.setScale(1);
+  flavourInHand.run(sequence(delay(1), moveTo(0.2f, item.position()), parkSelf()));
   item.run(sequence(delay(1.2f), scaleTo(0.2f, 1)));
   if (stove.state() == GasStove::State::Burning) pointAtOffButton(finger);
 }
@@ -208,10 +208,10 @@ void SyrupCooking::pointAtOffButton(Finger finger) {
 }
 
 void SyrupCooking::sendFlavourBack() {
-  Sprite& item = flavours.item(std::exchange(heldFlavour, 0));
+  Sprite& item = flavourItems.item(std::exchange(heldFlavour, 0));
   scene.hideAllHints();
   scene.pointAt(kTakeFlavour);
-  scene.releaseTool(item, flavours.held, item.position(), 0.2f);
+  scene.releaseTool(item, flavourItems.held, item.position(), 0.2f);
 }
 
 }  // namespace tortelane::fruit_candy

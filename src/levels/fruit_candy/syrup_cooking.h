@@ -40,7 +40,7 @@ class SyrupCooking : public KitchenStep {
   Ingredient jug;
   Sprite& waterFlow;
   Ingredient sugar;
-  const ToolPage flavours;
+  const ToolPage flavourItems;
   Sprite& flavourDrop;
   /// The bottle in the hand, or 0.
   int heldFlavour = 0;

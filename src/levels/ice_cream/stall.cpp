@@ -33,6 +33,10 @@ Stall::Stall()
       targetRing(addSprite(kTargetRing)),
       starBurst(addEmitter(*this, "starsExplosion.plist", kParked, kStarsZ)) {
   fitWideScreen(addSprite(kBackground), kWideBackground);
+  createPopup();
+}
+
+void Stall::createPopup() {
   for (const SpriteLayout& part : kBooth) addSprite(part);
 }
 

@@ -26,6 +26,9 @@ class Stall : public LevelSceneFrame {
   Stall();
 
  private:
+  /// The booth in which every stage is played.
+  void createPopup();
+
   Sprite& targetRing;
   ParticleSystem& starBurst;
 

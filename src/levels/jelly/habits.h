@@ -34,17 +34,9 @@ inline void wobbleIfTouched(Node& prop, Vec2 finger) {
   if (prop.holds(finger) && !prop.busy()) LevelSceneFrame::Rotate_Sprite(prop);
 }
 
-/// A line that is said only the first time it is asked for.
-class FirstTimeVoice {
- public:
-  explicit FirstTimeVoice(std::string_view line) : line(line) {}
-
-  void say() {
-    if (!line.empty()) audio().play(std::exchange(line, {}));
-  }
-
- private:
-  std::string_view line;
-};
+/// Says a line only the first time it is asked for.
+inline void sayOnce(std::string_view line, bool& said) {
+  if (!std::exchange(said, true)) audio().play(line);
+}
 
 }  // namespace tortelane::jelly

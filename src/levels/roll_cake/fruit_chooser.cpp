@@ -31,8 +31,8 @@ FruitChooser::FruitChooser(LevelSceneFrame& scene, Callback quartered)
 }
 
 void FruitChooser::Create_Hint() {
-  cutArrow.setTint(kRed);
-  cutArrow.run(forever(rotateBy(2, 360)));
+  sceneArrow.setTint(kRed);
+  sceneArrow.run(forever(rotateBy(2, 360)));
 }
 
 void FruitChooser::iconPicked() {

@@ -8,8 +8,8 @@ namespace {
 constexpr SpriteLayout kToolPanel{"Panel-Ipad.png", {512, 0}, 3, {0.5f, 0}, 0};
 constexpr SyrupAndSprinkles::Values kGarnish{
     .buttonGap = 900 + kI5_Width,
-    .syrups = ToolPage::syrups({166, 190}, 174),
-    .shakers = ToolPage::shakers({166, 110}, 174),
+    .syrupItems = ToolPage::syrups({166, 190}, 174),
+    .decorationItems = ToolPage::shakers({166, 110}, 174),
     .pour = {.pourZone = {125, 520, 682, 102}, .dropEndY = 440},
     .firstSprinkleCount = 0,
     .enoughSprinkles = 10,

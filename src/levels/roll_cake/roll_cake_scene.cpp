@@ -45,13 +45,13 @@ void Phase_5_Roll_Cake_View1::Create_Part_5() {
 }
 
 void Phase_5_Roll_Cake_View1::openPart(Part part, std::string_view backdrop) {
-  currentPart = part;
+  partNumber = part;
   background.setPicture(backdrop);
   timers().once("FirstTime_Start_Sound", 1, [this] { FirstTime_Start_Sound(); });
 }
 
 void Phase_5_Roll_Cake_View1::FirstTime_Start_Sound() {
-  switch (currentPart) {
+  switch (partNumber) {
     case Part::Mixer: break;
     case Part::Dough: instruct("ph5_TIME TO MAKE THE ROLL .mp3"); break;
     case Part::Oven:
@@ -71,7 +71,7 @@ void Phase_5_Roll_Cake_View1::Done_btn_Process() {
 void Phase_5_Roll_Cake_View1::Close_Lodding_Screen() {
   EnableTouch();
   Close_Part();
-  switch (currentPart) {
+  switch (partNumber) {
     case Part::Mixer: return Create_Part_3();
     case Part::Dough: return Create_Part_4();
     case Part::Oven: return Create_Part_5();

@@ -27,7 +27,7 @@ class Phase_5_Roll_Cake_View1 : public LevelSceneFrame {
 
   const int chosenFruit = globals.Ph_5_7_SelectedFruits;
   Sprite& background;
-  Part currentPart = Part::Mixer;
+  Part partNumber = Part::Mixer;
 };
 
 }  // namespace tortelane

@@ -33,7 +33,7 @@ constexpr Vec2 kSliceVelocity{40, 5};
 
 BreadBoard::BreadBoard(LevelSceneFrame& scene, Callback sliced)
     : CuttingBoard(scene, kBoard), sliced(std::move(sliced)) {
-  cutArrow.setTint(kRed);
+  sceneArrow.setTint(kRed);
 }
 
 void BreadBoard::askForBread() {

@@ -11,8 +11,8 @@ constexpr SpriteLayout kToolPanel{"Panel-Ipad.png", kParked, 9, {0.5f, 0}};
 
 constexpr SyrupAndSprinkles::Values kGarnish{
     .buttonGap = 840 + kI5_Width,
-    .syrups = ToolPage::syrups({196, 190}, 174),
-    .shakers = ToolPage::shakers({180, 110}, 164),
+    .syrupItems = ToolPage::syrups({196, 190}, 174),
+    .decorationItems = ToolPage::shakers({180, 110}, 164),
     .pour = {.pourZone = {125, 385, 682, 102}, .dropEndY = 280, .dropsFadeIn = true},
     .enoughSyrup = 101,
     .beckonPause = 0,

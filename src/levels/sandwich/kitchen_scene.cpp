@@ -65,7 +65,8 @@ void Phase_6_Sweet_Sandwitch::Create_Part_5() {
 void Phase_6_Sweet_Sandwitch::checkLevelComplete() {
   if (partNumber == Part::Garnish) {
     settingPanel.ShowSettingPanel();
-    lockTouch(2);
+    // A tool that is flying back to the panel has a shorter lock of its own, which stands.
+    if (touchEnabled()) lockTouch(2);
     return finale.start({.voice = "ph6_HEY THE SWEET SANDWICH IS READY NOW .mp3"});
   }
   phaseBurst(0);

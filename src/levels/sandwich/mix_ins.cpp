@@ -86,7 +86,7 @@ bool MixIns::pick() {
   held = &*touched;
   scene.tapSound();
   scene.arrowHint().HideHint();
-  if (!held->promptSaid) touched->promptSaid = scene.praise.sayIfFree(held->prompt, 2.2f);
+  if (!held->mixInPromptSaid) touched->mixInPromptSaid = scene.praise.sayIfFree(held->prompt, 2.2f);
   scene.pointAt(held->kind == Kind::Pieces ? kDropHere : kPourHere);
   scene.tapSound();
   held->icon.stopActions();

@@ -33,7 +33,7 @@ class MixIns {
     std::string_view prompt;
     Sprite& icon;
     Sprite& inHand;
-    bool promptSaid = false;
+    bool mixInPromptSaid = false;
   };
 
   void scaleAll(float wait, float scale) const;

@@ -35,7 +35,7 @@ FruitCutting::FruitCutting(LevelSceneFrame& scene, Callback allQuartered)
 
 void FruitCutting::invite() {
   scene.pointAtIf(kTakeFruit, 1,
-                  [this] { return state() == State::Choosing && !ingredients().iconDragging(); });
+                  [this] { return selectAllowed() && !ingredients().iconDragging(); });
 }
 
 void FruitCutting::iconLetGo() {

@@ -1,3 +1,4 @@
+#include "engine/scene/sprite.h"
 #include "levels/fruit_candy/recipe.h"
 #include "support/level_test.h"
 
@@ -82,6 +83,39 @@ TEST(FruitCandyOrders, EveryChoiceEndsUpOnTheCandies) {
     EXPECT_EQ(player.countInView(fmt::format("Ph3_p4_Decoration_Pill_{}_", order.shaker)), 8);
     expectWheelThenNextMarker(player, kLevel);
   }
+}
+
+TEST_F(FruitCandy, ADiningButtonWithASizeWouldBeginTheUnfinishedPartAgain) {
+  const auto pressDiningButton = [this] {
+    for (const auto& node : engine().scene()->children().front()->children()) {
+      auto* button = dynamic_cast<Sprite*>(node.get());
+      if (!button || button->position() != Vec2{1019, 723}) continue;
+      button->setPicture("done.png");
+      button->setScale(1);
+    }
+    player.tap("done.png");
+    player.wait(2);
+  };
+
+  player.wait(2);
+  player.tap(kPopup);
+  player.wait(0.3);
+  carryUpTo(player, plateFruit(2), kTrayPlaces[0]);
+  player.wait(1);
+  ASSERT_TRUE(player.sees(wholeFruit(2)));
+  pressDiningButton();
+  EXPECT_FALSE(player.sees(wholeFruit(2)));
+
+  for (int place : {0, 1}) {
+    carryUpTo(player, plateFruit(order.fruits[place]), kTrayPlaces[place]);
+    player.wait(2);
+  }
+  chooseSticks(player, order);
+  lightStove(player);
+  pressDiningButton();
+  EXPECT_THAT(player.loopsPlaying(), IsEmpty());
+  player.wait(2.5);
+  EXPECT_TRUE(player.sees(kJug));
 }
 
 TEST_F(FruitCandy, AFruitIsTakenOnReleaseBelowTheTrayAndMayBeChosenTwice) {

@@ -191,6 +191,30 @@ TEST_F(Pancake, AHurriedFlipperKeepsItsPancakeAndStaysOneFlipper) {
   EXPECT_FALSE(player.sees(kRestingFlipper));
 }
 
+TEST_F(Pancake, ThePlateTakesAPancakeHeldOverItOrBroughtByTheFlippersTip) {
+  constexpr Vec2 kPlate{693, 596};
+  constexpr Vec2 kFingerFromPancake{210, -10};
+  // From the plate's centre. The last is taken by the tip alone.
+  constexpr Vec2 kTaken[] = {{0, 0}, {58, 58}, {-75, -75}};
+  constexpr Vec2 kRefused[] = {{62, 0}, {-62, 0}, {0, 62}, {0, -62}};
+  playToFlips();
+  flipPancakes(player);
+  for (const int slot : {0, 1, 2}) {
+    SCOPED_TRACE(slot);
+    const auto holdAt = [&](Vec2 offset) {
+      rush({kFlipper, kPlate + offset + kFingerFromPancake});
+      player.wait(0.8);
+      return player.where("PanCake_make_1.png");
+    };
+    pickUp(player, kRestingFlipper, "3-6");
+    slideFlipperUnder(player, slot);
+    player.lift();
+    player.waitForPicture(kBobbingArrow);
+    for (const Vec2 offset : kRefused) ASSERT_THAT(holdAt(offset), IsAt(kPlate + offset));
+    ASSERT_THAT(holdAt(kTaken[slot]), IsAt(kOnPlate[slot]));
+  }
+}
+
 TEST_F(Pancake, TheArrowReturnsToTheJarUntilAllHaveJam) {
   constexpr Vec2 kOverJar{878, 360};
   playToFlips();

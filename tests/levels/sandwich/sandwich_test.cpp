@@ -282,7 +282,10 @@ TEST_F(Sandwich, SprinklesMayComeFirstAndNothingInTheFinaleCancelsTheWheel) {
   pourSyrup(player, 4);
   ASSERT_EQ(player.timesHeard(kReady), 1);
   EXPECT_EQ(player.find("Ph6_p5_Cream_4.png")->opacity, 255) << "the last drop soaks in fully";
-  player.waitUntil("the gate to open", [&] { return player.now() > heard(kReady) + 2.1; });
+  player.waitUntil("the gate to open", [&] { return player.now() > heard(kReady) + 0.5; });
+  player.tap("Ph3_p1_Milk-.png");
+  ASSERT_LT(player.now(), heard(kReady) + 2);
+  EXPECT_GT(player.find("Ph3_p1_Milk-.png")->actions, 0) << "it opens once the bottle is back";
   player.tap(kNextPage);
   player.tap("Ph3_p4_Syrup_On-panel_1.png");
   expectWheelThenNextMarker(player, kLevel);

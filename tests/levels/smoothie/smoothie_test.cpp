@@ -198,8 +198,9 @@ TEST_F(Smoothie, AChildWhoHoldsStillOrTapsInVainIsShownHowToGarnish) {
   player.lift();
   addStraw(player, 2);
   // The first of these ends the pulse that the straw began.
-  for (const std::string_view button : {kNextPage, kPreviousPage, kPreviousPage})
+  for (const std::string_view button : {kNextPage, kPreviousPage, kPreviousPage}) {
     turnPage(player, button);
+  }
 
   player.tap(kShaker);
   player.wait(0.2);

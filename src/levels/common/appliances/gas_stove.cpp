@@ -6,11 +6,11 @@ namespace {
 constexpr std::string_view kOnButton = "Ph3_p2_Stove_On-Btn.png";
 constexpr std::string_view kClick = "ph3_stove on off.mp3";
 
-constexpr std::string_view kFlame = "Ph3_p2_Stove_Burn_Step-{}.png";
-constexpr std::string_view kSteamLeft = "Ph3_p2_Steam_Left_Step-{}.png";
-constexpr std::string_view kSteamRight = "Ph3_p2_Steam_Right_Step-{}.png";
-constexpr int kFlameFrames = 4;
-constexpr int kSteamFrames = 9;
+constexpr std::string_view kFlameFrames = "Ph3_p2_Stove_Burn_Step-{}.png";
+constexpr std::string_view kSteamLeftFrames = "Ph3_p2_Steam_Left_Step-{}.png";
+constexpr std::string_view kSteamRightFrames = "Ph3_p2_Steam_Right_Step-{}.png";
+constexpr int kFlameFrameCount = 4;
+constexpr int kSteamFrameCount = 9;
 constexpr float kFrameSeconds = 0.2f;
 constexpr int kSteamZ = 2;
 
@@ -25,7 +25,7 @@ void play(Sprite& sprite, Action frames) {
 }
 
 Action steaming(std::string_view frames) {
-  return forever(animate(numbered(frames, 1, kSteamFrames), kFrameSeconds));
+  return forever(animate(numbered(frames, 1, kSteamFrameCount), kFrameSeconds));
 }
 
 }  // namespace
@@ -36,9 +36,9 @@ GasStove::GasStove(LevelSceneFrame& scene, const Layout& layout)
       stoveBody(scene.addSprite({"Ph3_p2_Stove_Stove-Body.png", layout.body})),
       offButton(scene.addSprite({"Ph3_p2_Stove_Off-btn.png", layout.offButton})),
       onButton(scene.addSprite({kOnButton, layout.onButton})),
-      flame(addHidden(scene, kFlame, layout.flame, 0)),
-      steamLeft(addHidden(scene, kSteamLeft, layout.steamLeft, kSteamZ)),
-      steamRight(addHidden(scene, kSteamRight, layout.steamRight, kSteamZ)) {}
+      flame(addHidden(scene, kFlameFrames, layout.flame, 0)),
+      steamLeft(addHidden(scene, kSteamLeftFrames, layout.steamLeft, kSteamZ)),
+      steamRight(addHidden(scene, kSteamRightFrames, layout.steamRight, kSteamZ)) {}
 
 bool GasStove::pressOn() {
   if (state_ != State::Cold || !onButton.holds(scene.touchPoint)) return false;
@@ -47,9 +47,9 @@ bool GasStove::pressOn() {
   boilingSoundId = audio().loop(boilingSound);
   scene.hideAllHints();
   onButton.setPicture("Ph3_p2_Stove_On-Btn-with-Glow.png");
-  play(flame, animate(numbered(kFlame, 1, kFlameFrames), kFrameSeconds));
-  play(steamLeft, steaming(kSteamLeft));
-  play(steamRight, steaming(kSteamRight));
+  play(flame, animate(numbered(kFlameFrames, 1, kFlameFrameCount), kFrameSeconds));
+  play(steamLeft, steaming(kSteamLeftFrames));
+  play(steamRight, steaming(kSteamRightFrames));
   return true;
 }
 
@@ -62,7 +62,7 @@ bool GasStove::pressOff() {
   scene.hideAllHints();
   onButton.setPicture(kOnButton);
   offButton.setPicture("Ph3_p2_Stove_Off-btn-with-Glow.png");
-  play(flame, animate(numbered(kFlame, kFlameFrames, 1), kFrameSeconds));
+  play(flame, animate(numbered(kFlameFrames, kFlameFrameCount, 1), kFrameSeconds));
   for (Sprite* steam : {&steamLeft, &steamRight}) {
     steam->stopActions();
     steam->hide();

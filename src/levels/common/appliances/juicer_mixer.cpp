@@ -24,11 +24,11 @@ JuicerMixer::JuicerMixer(LevelSceneFrame& scene, const Layout& layout)
       switchButton(addMachinePart(kOnButton, layout.switchButton)),
       capClosed(addMachinePart("Ph2_p2_Cap-Closed.png", layout.capClosed, kStanding)),
       capOpen(addMachinePart("Ph2_p2_Cap-Open.png", layout.capOpen)),
-      churn(addPart({"Ph2_p2_Fruit_1-01.png", layout.churn.at, layout.churn.z})),
+      jarPieces(addPart({"Ph2_p2_Fruit_1-01.png", layout.jarPieces.at, layout.jarPieces.z})),
       juiceFlow(own(ProgressBar::addTo(
           scene, {ofFruit(kStreams), layout.juiceFlow.at, layout.juiceFlow.z}, Fill::Downward))) {
   capOpen.hide();
-  churn.hide();
+  jarPieces.hide();
 }
 
 Sprite& JuicerMixer::addMachinePart(std::string_view picture, Layout::Part part, Vec2 anchor) {
@@ -50,15 +50,15 @@ bool JuicerMixer::switchPressed() const {
 }
 
 void JuicerMixer::switchOn(int fruit, Callback blended) {
-  fruit_ = fruit;
+  fruitInJar = fruit;
   flipSwitch(kOffButton, State::Starting);
   runSoundId = audio().loop("Ph2_Mixer run.mp3");
   for (Node* part : shaken) part->run(forever(rotateThrough(0.05f, {-1, 1})));
 
   const auto frames = numbered(ofFruit("Ph2_p2_Fruit_{}-0{{}}.png"), 1, 3);
-  churn.setPicture(frames.front());
-  churn.show();
-  churn.run(forever(animate(frames, 0.15f)));
+  jarPieces.setPicture(frames.front());
+  jarPieces.show();
+  jarPieces.run(forever(animate(frames, 0.15f)));
   blend();
   Mixture_Off(kLeastRun, State::Running, std::move(blended));
 }
@@ -70,8 +70,8 @@ void JuicerMixer::switchOff(Callback poured) {
     part->stopActions();
     part->setRotation(0);
   }
-  churn.stopActions();
-  churn.hide();
+  jarPieces.stopActions();
+  jarPieces.hide();
 
   scene.sayAfter(1.5f, "Ph2_Mixture pour glass.mp3", 3);
   juiceFlow.setPicture(ofFruit(kStreams));

@@ -17,7 +17,7 @@ class JuicerMixer {
       Vec2 at;
       int z;
     };
-    Part jarFront, body, switchButton, capClosed, capOpen, churn, juiceFlow;
+    Part jarFront, body, switchButton, capClosed, capOpen, jarPieces, juiceFlow;
     /// Of the machine, but not of what is in it.
     float scale;
     /// How much of the stream's picture shows, in percent: while it pours, and afterwards.
@@ -65,8 +65,8 @@ class JuicerMixer {
     return part;
   }
   /// The picture of a pattern with "{}" for the fruit in the jar.
-  std::string ofFruit(std::string_view pattern) const { return numbered(pattern, fruit_); }
-  int fruit() const { return fruit_; }
+  std::string ofFruit(std::string_view pattern) const { return numbered(pattern, fruitInJar); }
+  int fruit() const { return fruitInJar; }
 
   LevelSceneFrame& scene;
 
@@ -78,7 +78,7 @@ class JuicerMixer {
   const Layout layout;
   std::vector<Node*> parts;
   State state_ = State::Unarmed;
-  int fruit_ = 1;
+  int fruitInJar = 1;
 
  public:
   Sprite& jarFront;
@@ -86,13 +86,13 @@ class JuicerMixer {
   Sprite& switchButton;
   Sprite& capClosed;
   Sprite& capOpen;
-  Sprite& churn;
+  Sprite& jarPieces;
   ProgressBar& juiceFlow;
   EffectId runSoundId = 0;
 
  protected:
   /// What rattles while the motor runs.
-  std::vector<Node*> shaken{&jarFront, &churn, &capClosed};
+  std::vector<Node*> shaken{&jarFront, &jarPieces, &capClosed};
 };
 
 }  // namespace tortelane

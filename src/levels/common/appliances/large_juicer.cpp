@@ -11,7 +11,7 @@ constexpr JuicerMixer::Layout kMachine{
     .switchButton = {{469, 278}, 7},
     .capClosed = {{466, 666}, 8},
     .capOpen = {{592, 803}, 8},
-    .churn = {{466, 462}, 5},
+    .jarPieces = {{466, 462}, 5},
     .juiceFlow = {{461, 481}, 7},
     .scale = LargeJuicer::kScale,
     .streamReach = 100,

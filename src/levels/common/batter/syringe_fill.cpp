@@ -3,6 +3,9 @@
 namespace tortelane {
 namespace {
 
+constexpr std::string_view kSyringeGlass = "ph1_p2_04-Glass.png";
+constexpr std::string_view kSyringeMiddle = "ph1_p2_03-Middle-Part.png";
+
 constexpr float kFilling = 80;
 constexpr float kPerMould = 40;
 constexpr float kLongestSwipe = 120;
@@ -37,8 +40,8 @@ SyringeFill::SyringeFill(LevelSceneFrame& scene, const Values& values)
           syringe.addSprite({"ph1_p2_02-Top-Part.png", onAxis(kPlungerHeight + batterAmount)})),
       plungerHead(
           syringe.addSprite({"ph1_p2_01 Top-Part.png", onAxis(kPlungerHeight + batterAmount)})) {
-  syringe.addSprite({"ph1_p2_04-Glass.png", onAxis(0)});
-  syringe.addSprite({"ph1_p2_03-Middle-Part.png", onAxis(0)});
+  syringe.addSprite({kSyringeGlass, onAxis(0)});
+  syringe.addSprite({kSyringeMiddle, onAxis(0)});
 }
 
 bool SyringeFill::tapped() const {

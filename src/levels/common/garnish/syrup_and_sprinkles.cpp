@@ -16,7 +16,7 @@ constexpr float kFarMargin = 50;
 SyrupAndSprinkles::SyrupAndSprinkles(LevelSceneFrame& scene, const Values& values,
                                      Callback garnished)
     : KitchenStep(scene),
-      panel(scene, {values.buttonGap, kButtonsZ, values.syrups, values.shakers},
+      panel(scene, {values.buttonGap, kButtonsZ, values.syrupItems, values.decorationItems},
             [this](MenuItem& button) { NavCall(button); }),
       heldSyrup(scene, panel.first.held, values.pour),
       values(values),
@@ -65,13 +65,13 @@ void SyrupAndSprinkles::update(float) {
   // The drop that ends the recipe goes on soaking in, or its coat would stay too thin to see.
   if (finished()) return soak();
   if (panel.heldIndex() != 0) soak();
-  if (sprinklesDone) panel.beckonFrom(kShakerPage);
+  if (decorationDone) panel.beckonFrom(kShakerPage);
   const auto coated = [this](const Piece& piece) {
     return piece.syrup.coat.opacity() >= values.enoughSyrup;
   };
   if (pieces.empty() || !std::ranges::all_of(pieces, coated)) return;
   syrupDone = true;
-  if (!sprinklesDone) panel.beckonFrom(kSyrupPage, values.beckonPause);
+  if (!decorationDone) panel.beckonFrom(kSyrupPage, values.beckonPause);
   checkLevelComplete();
 }
 
@@ -110,9 +110,9 @@ void SyrupAndSprinkles::shake() {
       panel.heldIndex(), coat, kSprinkleZ,
       {left, bottom, coat.width() - left - kFarMargin, coat.height() - bottom - kFarMargin});
   sprinklesFell();
-  if (sprinklesDone || sprinkles.sprinkleCount() < values.enoughSprinkles) return;
+  if (decorationDone || sprinkles.sprinkleCount() < values.enoughSprinkles) return;
 
-  sprinklesDone = true;
+  decorationDone = true;
   checkLevelComplete();
   sprinklesFinished();
 }

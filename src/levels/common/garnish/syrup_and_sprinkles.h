@@ -16,8 +16,8 @@ class SyrupAndSprinkles : public KitchenStep {
   struct Values {
     /// The page buttons are at z 10 and `buttonGap` apart.
     float buttonGap;
-    ToolPage::Layout syrups;
-    ToolPage::Layout shakers;
+    ToolPage::Layout syrupItems;
+    ToolPage::Layout decorationItems;
     SyrupBottle::Values pour;
     /// The opacity that every coat must reach.
     int enoughSyrup = 51;
@@ -69,7 +69,7 @@ class SyrupAndSprinkles : public KitchenStep {
   /// Moves the shaker with the finger. Returns the point that must be in the zone above a piece.
   virtual Vec2 carryShaker(Sprite& shaker) const;
 
-  bool finished() const { return syrupDone && sprinklesDone; }
+  bool finished() const { return syrupDone && decorationDone; }
 
   PagedToolPanel panel;
   SyrupBottle heldSyrup;
@@ -90,7 +90,7 @@ class SyrupAndSprinkles : public KitchenStep {
   PillSprinkle sprinkles;
   std::vector<Piece> pieces;
   bool syrupDone = false;
-  bool sprinklesDone = false;
+  bool decorationDone = false;
 };
 
 }  // namespace tortelane

@@ -14,7 +14,7 @@ constexpr float kChopSeconds = 0.8f;
 
 CuttingBoard::CuttingBoard(LevelSceneFrame& scene, const Values& values)
     : KitchenStep(scene),
-      cutArrow(Create_Hint()),
+      sceneArrow(Create_Hint()),
       cuts(values.cuts),
       arrowOverBoard(values.arrowOverBoard),
       backdrop(scene, values.props),
@@ -24,21 +24,21 @@ CuttingBoard::CuttingBoard(LevelSceneFrame& scene, const Values& values)
 
 void CuttingBoard::onTouchesBegan() {
   backdrop.wobblePropAt(scene.touchPoint);
-  if (knifeState == State::Choosing) return pickIcon();
-  if (knifeState == State::KnifeWaiting && knife.liesAt(scene.touchPoint)) return takeKnife();
+  if (selectAllowed()) return pickIcon();
+  if (knifeState == KnifeWaiting && knife.liesAt(scene.touchPoint)) return takeKnife();
   physics.grab();
 }
 
 void CuttingBoard::onTouchesMoved() {
   if (panel.follow()) return dropIcon();
-  if (knifeState == State::KnifeHeld) return stroke();
+  if (knifeState == KnifeHeld) return stroke();
   physics.follow();
 }
 
 void CuttingBoard::onTouchesEnded() {
   scene.settingPanel.ShowSettingPanel();
   physics.release();
-  if (knifeState == State::KnifeHeld) return putKnifeBack();
+  if (knifeState == KnifeHeld) return putKnifeBack();
   if (!panel.release()) return;
   scene.arrowHint().HideHint();
   iconLetGo();
@@ -53,7 +53,7 @@ void CuttingBoard::pickIcon() {
 }
 
 void CuttingBoard::dropIcon() {
-  knifeState = State::KnifeWaiting;
+  knifeState = KnifeWaiting;
   scene.settingPanel.ShowSettingPanel();
   scene.arrowHint().HideHint();
   knife.beckon();
@@ -62,7 +62,7 @@ void CuttingBoard::dropIcon() {
 }
 
 void CuttingBoard::takeKnife() {
-  knifeState = State::KnifeHeld;
+  knifeState = KnifeHeld;
   scene.tapSound();
   scene.arrowHint().HideHint();
   knife.take();
@@ -84,7 +84,7 @@ void CuttingBoard::stroke() {
 void CuttingBoard::strike(const Piece& piece) {
   const Sprite& sprite = *piece.sprite;
   const bool lastCut = std::ssize(pieces) == cuts;
-  knifeState = State::KnifeWaiting;
+  knifeState = KnifeWaiting;
   scene.settingPanel.ShowSettingPanel();
   scene.arrowHint().HideHint();
   Hide_Hint();
@@ -98,7 +98,7 @@ void CuttingBoard::strike(const Piece& piece) {
 }
 
 void CuttingBoard::putKnifeBack() {
-  knifeState = State::KnifeWaiting;
+  knifeState = KnifeWaiting;
   scene.arrowHint().HideHint();
   Hide_Hint();
   knife.putBack();
@@ -114,21 +114,21 @@ void CuttingBoard::Add_Cutting_Part(Piece cut, Vec2 cutPoint) {
 
   split(cut.kind, cutPoint);
   if (std::ssize(pieces) <= cuts) return;
-  knifeState = State::Done;
+  knifeState = KnifeDone;
   allCut();
 }
 
 Sprite& CuttingBoard::Create_Hint() { return addSprite(kSceneArrow); }
 
 void CuttingBoard::Show_Hint() {
-  cutArrow.stopActions();
+  sceneArrow.stopActions();
   const auto next = std::ranges::find(pieces, Cuttable::Yes, &Piece::cuttable);
-  if (next != pieces.end()) cutArrow.setPosition(arrowPoint(*next->sprite));
-  ScaleInOutEffect(cutArrow);
+  if (next != pieces.end()) sceneArrow.setPosition(arrowPoint(*next->sprite));
+  ScaleInOutEffect(sceneArrow);
 }
 
 float CuttingBoard::nearRightEdge(const Node& piece) const {
-  return piece.box().right() - cutArrow.width() / 2;
+  return piece.box().right() - sceneArrow.width() / 2;
 }
 
 void CuttingBoard::addPiece(const std::string& name, Vec2 at, int kind, Cuttable cuttable,

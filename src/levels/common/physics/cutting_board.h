@@ -31,7 +31,9 @@ class CuttingBoard : public KitchenStep {
   void update(float seconds) final { physics.update(seconds); }
 
  protected:
-  enum class State { Choosing, KnifeWaiting, KnifeHeld, Done };
+  /// The knife is idle while there is nothing on the board, and done after the last cut.
+  enum class KnifeState { KnifeIdle, KnifeWaiting, KnifeHeld, KnifeDone };
+  using enum KnifeState;
   enum class Cuttable { No, Yes };
 
   struct Piece {
@@ -61,7 +63,7 @@ class CuttingBoard : public KitchenStep {
   /// Right after the last split.
   virtual void allCut() = 0;
 
-  /// Where `cutArrow` stands to point at a piece, and where the knife comes down on it.
+  /// Where `sceneArrow` stands to point at a piece, and where the knife comes down on it.
   virtual Vec2 arrowPoint(const Node& piece) const { return piece.position() + Vec2{0, 50}; }
   virtual float chopX(const Node& piece) const { return piece.x() + 100; }
   /// Half an arrow in from the piece's right edge.
@@ -72,13 +74,13 @@ class CuttingBoard : public KitchenStep {
   /// Takes every piece out of the physics, and returns their sprites, newest first.
   std::vector<Sprite*> liftPieces();
   /// Opens the panel for another ingredient.
-  void chooseAgain() { knifeState = State::Choosing; }
+  void chooseAgain() { knifeState = KnifeIdle; }
 
-  State state() const { return knifeState; }
+  bool selectAllowed() const { return knifeState == KnifeIdle; }
   const IngredientPanel& ingredients() const { return panel; }
 
   /// Pulses over the piece to cut while the knife is held.
-  Sprite& cutArrow;
+  Sprite& sceneArrow;
 
  private:
   void pickIcon();
@@ -90,7 +92,7 @@ class CuttingBoard : public KitchenStep {
   void Add_Cutting_Part(Piece cut, Vec2 cutPoint);
   Sprite& Create_Hint();
   void Show_Hint();
-  void Hide_Hint() { stopAndPark(cutArrow); }
+  void Hide_Hint() { stopAndPark(sceneArrow); }
 
   const int cuts;
   const Arrow arrowOverBoard;
@@ -101,7 +103,7 @@ class CuttingBoard : public KitchenStep {
 
   /// Oldest first.
   std::vector<Piece> pieces;
-  State knifeState = State::Choosing;
+  KnifeState knifeState = KnifeIdle;
 };
 
 }  // namespace tortelane

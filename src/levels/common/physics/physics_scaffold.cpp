@@ -131,12 +131,14 @@ void PhysicsScaffold::keepWithinWalls(b2Body& body) const {
   body.SetLinearVelocity({speed.x * back.x < 0 ? 0 : speed.x, speed.y * back.y < 0 ? 0 : speed.y});
 }
 
+b2Vec2 PhysicsScaffold::touchMetres() const { return inMetres(scene.touchPoint); }
+
 bool PhysicsScaffold::underFinger(b2Body& body) const {
   const Node* sprite = spriteOf(body);
   const b2Fixture* outline = body.GetFixtureList();
   // A body whose shape is missing has no mass for a joint to pull on.
   if (!sprite || !outline) return false;
-  return outline->TestPoint(inMetres(scene.touchPoint)) || sprite->holds(scene.touchPoint);
+  return outline->TestPoint(touchMetres()) || sprite->holds(scene.touchPoint);
 }
 
 bool PhysicsScaffold::grab() {
@@ -160,7 +162,7 @@ bool PhysicsScaffold::grab() {
 }
 
 void PhysicsScaffold::follow() {
-  if (mouseJoint) mouseJoint->SetTarget(inMetres(scene.touchPoint));
+  if (mouseJoint) mouseJoint->SetTarget(touchMetres());
 }
 
 void PhysicsScaffold::release() {

@@ -45,6 +45,7 @@ class PhysicsScaffold {
   void CreateWorld();
   b2Body* addWall(float halfWidth, float halfHeight, float x, float y);
   void keepWithinWalls(b2Body& body) const;
+  b2Vec2 touchMetres() const;
   bool underFinger(b2Body& body) const;
 
   LevelSceneFrame& scene;

@@ -24,7 +24,7 @@ constexpr Moulds::Place kRight{
     .second = {.jug = {724, 695}, .stream = {560, 570}, .burst = {427, 308}},
 };
 
-constexpr SpriteLayout kWall{"ph1_p1_BG.png", kCentre};
+constexpr SpriteLayout kKitchenBackground{"ph1_p1_BG.png", kCentre};
 constexpr SpriteLayout kTable{"ph1_p1_BGtable.png", {512, 377}};
 constexpr SpriteLayout kKetchup{"ph1_p1_Ketchup-Bottle.png", {47, 477}, 0, {0.3f, 0.1f}};
 constexpr SpriteLayout kCloth{.picture = "FCCloth.png", .at = {420, 414}, .scale = {1.6f, 1.2f}};
@@ -65,7 +65,7 @@ Moulds::Moulds(LevelSceneFrame& scene, Callback filled)
 
 Sprite& Moulds::layTable() {
   // The wall must go with the part: it would cover the refrigerator's lamps.
-  addSprite(kWall);
+  addSprite(kKitchenBackground);
   scene.addSprite(kTable);
   Sprite& ketchup = addSprite(kKetchup);
   scene.addSprite(kCloth);
@@ -89,7 +89,7 @@ void Moulds::pick() {
   scene.stopActions();
   jug.stopActions();
   jugShadow.hide();
-  voice.say();
+  sayOnce("Ph7_p3_POUR THE MIXTURE IN THE JELLY MOULDS .mp3", pourVoicePlayed);
   for (int side = 0; side < 2; ++side) {
     if (!moulds[side].filled) scene.hint(side).ShowArrowHint(moulds[side].place.arrow);
   }

@@ -52,7 +52,7 @@ class Moulds : public CarryStep {
   Sprite& pourStream;
   std::array<Mould, 2> moulds;
   bool jugFree = false;
-  FirstTimeVoice voice{"Ph7_p3_POUR THE MIXTURE IN THE JELLY MOULDS .mp3"};
+  bool pourVoicePlayed = false;
 };
 
 }  // namespace tortelane::jelly

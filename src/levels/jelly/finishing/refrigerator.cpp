@@ -9,11 +9,13 @@ struct Lamp {
   float onAfter, offAfter;
 };
 
-constexpr Lamp kLamps[] = {
-    {"Ph7_p5_Yellow-Light-off.png", "Ph7_p5_Yellow-Light-on.png", {475, 605}, 1.5f, 1.5f},
-    {"Ph7_p5_Green-Light-off.png", "Ph7_p5_Green-Light-on.png", {533, 606}, 3.5f, 1},
-    {"Ph7_p5_Blue-Light-Off.png", "Ph7_p5_Blue-Light-on.png", {590, 604}, 5.5f, 0.5f},
-};
+constexpr Lamp kLampYellow{
+    "Ph7_p5_Yellow-Light-off.png", "Ph7_p5_Yellow-Light-on.png", {475, 605}, 1.5f, 1.5f};
+constexpr Lamp kLampGreen{
+    "Ph7_p5_Green-Light-off.png", "Ph7_p5_Green-Light-on.png", {533, 606}, 3.5f, 1};
+constexpr Lamp kLampBlue{
+    "Ph7_p5_Blue-Light-Off.png", "Ph7_p5_Blue-Light-on.png", {590, 604}, 5.5f, 0.5f};
+constexpr Lamp kLamps[] = {kLampYellow, kLampGreen, kLampBlue};
 constexpr float kChimes[] = {1.5f, 3.67f, 5.84f};
 constexpr float kCoolingSeconds = 12;
 
@@ -25,7 +27,7 @@ constexpr int kOnTableZ = 4;
 
 constexpr std::string_view kDoorFrames = "Ph7_p5_Step-{}.png";
 constexpr SpriteLayout kDoorButton{
-    .picture = kLamps[2].off, .at = {528, 678}, .z = kBehindBackground, .scale = {4, 2}};
+    .picture = kLampBlue.off, .at = {528, 678}, .z = kBehindBackground, .scale = {4, 2}};
 constexpr Vec2 kHandleOpen{521, 198};
 constexpr Vec2 kHandleClosed{525, 676};
 constexpr SpriteLayout kMist{.picture = "Ph7_p5_Cold-Environment-Layer.png",
@@ -56,8 +58,8 @@ Refrigerator::Refrigerator(LevelSceneFrame& scene, Callback trayOut)
       trayOut(std::move(trayOut)),
       fridgeBackground(addSprite({"Ph7_p5_BG-i5.png", kCentre})),
       fridgeDoor(addSprite({.at = {531, 393}, .z = kDoorZ})),
-      lamps{&addSprite(unlit(kLamps[0])), &addSprite(unlit(kLamps[1])),
-            &addSprite(unlit(kLamps[2]))},
+      lamps{&addSprite(unlit(kLampYellow)), &addSprite(unlit(kLampGreen)),
+            &addSprite(unlit(kLampBlue))},
       fridgeTray(addSprite(kTray)),
       trayMixtures{&addMould(460, {458, 133}), &addMould(230, {228, 134})},
       doorButton(addSprite(kDoorButton)),
@@ -144,7 +146,7 @@ void Refrigerator::pick() {
   scene.stopActions();
   state == State::Loading ? scene.arrowHint().RoundHint(kRingInside, 0.1f)
                           : scene.arrowHint().RoundHint(kRingOnTable, 0.5f);
-  voice.say();
+  sayOnce("Ph7_p4_PLACE THE MOULD IN THE REFRIGERATOR .mp3", mouldVoicePlayed);
 }
 
 bool Refrigerator::follow(Vec2 finger) {

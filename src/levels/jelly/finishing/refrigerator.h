@@ -47,7 +47,7 @@ class Refrigerator : public CarryStep {
   Sprite& doorButton;
   Sprite& coldLayer;
   State state = State::Closed;
-  FirstTimeVoice voice{"Ph7_p4_PLACE THE MOULD IN THE REFRIGERATOR .mp3"};
+  bool mouldVoicePlayed = false;
 };
 
 }  // namespace tortelane::jelly

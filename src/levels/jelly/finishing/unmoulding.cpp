@@ -6,8 +6,8 @@ namespace tortelane::jelly {
 namespace {
 
 constexpr std::string_view kMould = "Ph7_p6_Flipped-Bowl.png";
-constexpr SpriteLayout kLeft{kMould, {433, 431}, 3};
-constexpr SpriteLayout kRight{kMould, {653, 432}, 3};
+constexpr SpriteLayout kFlippedMouldLeft{kMould, {433, 431}, 3};
+constexpr SpriteLayout kFlippedMouldRight{kMould, {653, 432}, 3};
 constexpr float kRestingY = 431;
 constexpr float kLiftedY = 615;
 constexpr Vec2 kLiftFrom{472, 502};
@@ -19,7 +19,7 @@ Unmoulding::Unmoulding(LevelSceneFrame& scene, ServingTable& table, Callback bot
     : CarryStep(scene),
       table(table),
       bothLifted(std::move(bothLifted)),
-      flippedMoulds{&addSprite(kLeft), &addSprite(kRight)} {
+      flippedMoulds{&addSprite(kFlippedMouldLeft), &addSprite(kFlippedMouldRight)} {
   audio().play("Ph7_p6_TAKE OUT THE TRAY .mp3");
   scene.after(2, [this] { showHowToLift(); });
 }
@@ -41,22 +41,22 @@ bool Unmoulding::canPick(Vec2 finger) const {
 
 void Unmoulding::pick() {
   const int side = flippedMoulds[0]->holds(scene.touchPoint) ? 0 : 1;
-  inHand = flippedMoulds[side];
+  heldItem = flippedMoulds[side];
   table.jellies[side].body.show();
 }
 
 bool Unmoulding::follow(Vec2 finger) {
-  inHand->setY(finger.y);
+  heldItem->setY(finger.y);
   return finger.y >= kLiftedY;
 }
 
 void Unmoulding::drop() {
-  inHand->park();
+  heldItem->park();
   if (std::ranges::all_of(flippedMoulds, &Node::parked)) bothLifted();
 }
 
 void Unmoulding::putBack() {
-  inHand->setY(kRestingY);
+  heldItem->setY(kRestingY);
   showHowToLift();
 }
 

@@ -26,7 +26,7 @@ class Unmoulding : public CarryStep {
   const Callback bothLifted;
   /// Left and right.
   const std::array<Sprite*, 2> flippedMoulds;
-  Sprite* inHand = nullptr;
+  Sprite* heldItem = nullptr;
 };
 
 }  // namespace tortelane::jelly

@@ -15,19 +15,19 @@ Garnish::Garnish(LevelSceneFrame& scene, ServingTable& table, Callback garnished
       table(table),
       garnished(std::move(garnished)),
       buttons(scene, kButtonGap, 0, [this](MenuItem& button) { NavCall(button); }),
-      syrups(scene, table, buttons.nextButton),
-      shakers(scene, table, buttons.nextButton),
-      toppers(scene, table) {
+      syrupItems(scene, table, buttons.nextButton),
+      sprinkleItems(scene, table, buttons.nextButton),
+      fruitItems(scene, table) {
   table.toolPanel.run(sequence(delay(0.5f), moveTo(0.9f, kPanelUp)));
-  table.toolPanel.after(1.4f, [this] { syrups.scaleTools(Syrups::kScale); });
+  table.toolPanel.after(1.4f, [this] { syrupItems.scaleTools(Syrups::kScale); });
   scene.sayAfter(0.9f, "Ph7_p6_TIME TO GARNISH THE JELLY .mp3", 1.93f);
   buttons.growIn(2);
-  syrups.invite();
+  syrupItems.invite();
 }
 
 void Garnish::onTouchesBegan() {
   table.wobblePropAt(scene.touchPoint);
-  page->onTouchesBegan();
+  panelPage->onTouchesBegan();
 }
 
 void Garnish::update(float) {
@@ -35,7 +35,7 @@ void Garnish::update(float) {
   if (table.either(&Jelly::hasSyrup) && table.either(&Jelly::hasPills) &&
       table.both(&Jelly::hasFruit)) {
     // The finale takes no more touches, so a tool in her hand would be left in mid-air.
-    page->onTouchesEnded();
+    panelPage->onTouchesEnded();
     scene.stopActions();
     garnished();
   }
@@ -50,26 +50,28 @@ void Garnish::NavCall(MenuItem& button) {
 }
 
 void Garnish::turnForwards() {
-  if (page == &toppers) return;
+  if (panelPage == &fruitItems) return;
   buttons.nextButton.stopActions();
   // Pressed while it was still growing, it would stay too small to hit.
   buttons.nextButton.setScale(1);
-  page == &syrups ? turnTo(shakers, Shakers::kScale) : turnTo(toppers, Toppers::kScale);
-  if (page == &shakers || !table.either(&Jelly::hasFruit)) page->invite();
+  panelPage == &syrupItems ? turnTo(sprinkleItems, Shakers::kScale)
+                           : turnTo(fruitItems, Toppers::kScale);
+  if (panelPage == &sprinkleItems || !table.either(&Jelly::hasFruit)) panelPage->invite();
 }
 
 void Garnish::turnBack() {
   wobble(buttons.prevButton);
-  if (page == &syrups) return;
+  if (panelPage == &syrupItems) return;
   wobble(buttons.nextButton);
-  page == &toppers ? turnTo(shakers, kShakersRevisitedScale) : turnTo(syrups, Syrups::kScale);
+  panelPage == &fruitItems ? turnTo(sprinkleItems, kShakersRevisitedScale)
+                           : turnTo(syrupItems, Syrups::kScale);
 }
 
 void Garnish::turnTo(GarnishPage& next, float toolScale) {
-  page->scaleTools(0);
-  page = &next;
-  page->scaleTools(toolScale);
-  buttons.setBright(page != &syrups, page != &toppers);
+  panelPage->scaleTools(0);
+  panelPage = &next;
+  panelPage->scaleTools(toolScale);
+  buttons.setBright(panelPage != &syrupItems, panelPage != &fruitItems);
 }
 
 }  // namespace tortelane::jelly

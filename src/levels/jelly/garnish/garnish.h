@@ -14,8 +14,8 @@ class Garnish : public KitchenStep {
   Garnish(LevelSceneFrame& scene, ServingTable& table, Callback garnished);
 
   void onTouchesBegan() override;
-  void onTouchesMoved() override { page->onTouchesMoved(); }
-  void onTouchesEnded() override { page->onTouchesEnded(); }
+  void onTouchesMoved() override { panelPage->onTouchesMoved(); }
+  void onTouchesEnded() override { panelPage->onTouchesEnded(); }
   void update(float seconds) override;
 
  private:
@@ -27,10 +27,10 @@ class Garnish : public KitchenStep {
   ServingTable& table;
   const Callback garnished;
   const PageButtons buttons;
-  Syrups syrups;
-  Shakers shakers;
-  Toppers toppers;
-  GarnishPage* page = &syrups;
+  Syrups syrupItems;
+  Shakers sprinkleItems;
+  Toppers fruitItems;
+  GarnishPage* panelPage = &syrupItems;
 };
 
 }  // namespace tortelane::jelly

@@ -5,7 +5,7 @@
 namespace tortelane::jelly {
 namespace {
 
-constexpr Jelly::Place kLeft{
+constexpr Jelly::Place kJellyLeft{
     .at = {433, 411},
     .fruitHeight = 143,
     .syrupTarget = {332, 494, 80, 30},
@@ -15,7 +15,7 @@ constexpr Jelly::Place kLeft{
     .arrow = {362, 495},
     .fruitArrow = {362, 495},
 };
-constexpr Jelly::Place kRight{
+constexpr Jelly::Place kJellyRight{
     .at = {653, 411},
     .fruitHeight = 138,
     .syrupTarget = {601, 494, 80, 30},
@@ -67,7 +67,7 @@ ServingTable::ServingTable(LevelSceneFrame& scene)
       toolPanel(scene.addSprite({"Panel-Ipad.png", {517, -1500}})),
       milkCarton(scene.addSprite(kMilk)),
       yellowBottle(scene.addSprite(kBottle)),
-      jellies{Jelly(scene, kLeft, scene.hint(1)), Jelly(scene, kRight, scene.hint(2))},
+      jellies{Jelly(scene, kJellyLeft, scene.hint(1)), Jelly(scene, kJellyRight, scene.hint(2))},
       garnishProbe(scene.addSprite(kProbe)) {}
 
 void ServingTable::wobblePropAt(Vec2 finger) const {

@@ -38,7 +38,7 @@ void Syrups::pick() {
     if (!jelly.coated()) jelly.pointAtIt(jelly.place.arrow, wait);
     wait += 0.05f;
   }
-  voice.say();
+  sayOnce("Ph7_p6_ADD YOUR FAVORITE SYRUP .mp3", syrupVoicePlayed);
 }
 
 void Syrups::follow(Vec2 finger) {

@@ -22,7 +22,7 @@ class Syrups : public GarnishPage {
   MenuItem& navNext;
   Sprite& syrupInHand;
   const std::array<Sprite*, 2> syrupDrops;
-  FirstTimeVoice voice{"Ph7_p6_ADD YOUR FAVORITE SYRUP .mp3"};
+  bool syrupVoicePlayed = false;
 };
 
 }  // namespace tortelane::jelly

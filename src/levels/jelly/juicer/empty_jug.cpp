@@ -24,7 +24,7 @@ void EmptyJug::Start_Vocal() { scene.pointAt(kTakeJug, 2); }
 void EmptyJug::pick() {
   jugShadow.hide();
   scene.arrowHint().RoundHint(kRing, 0.1f);
-  voice.say();
+  sayOnce("Ph7_p2_TAKE A GLASS .mp3", glassVoiceSaid);
 }
 
 bool EmptyJug::follow(Vec2 finger) {

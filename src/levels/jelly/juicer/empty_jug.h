@@ -25,7 +25,7 @@ class EmptyJug : public CarryStep {
   const Callback placed;
   const JuiceJug& jug;
   Sprite& jugShadow;
-  FirstTimeVoice voice{"Ph7_p2_TAKE A GLASS .mp3"};
+  bool glassVoiceSaid = false;
 };
 
 }  // namespace tortelane::jelly

@@ -13,8 +13,7 @@ Ingredient::Ingredient(LevelSceneFrame& scene, Bench& bench, const Values& value
       shadow(addSprite(values.shadow)),
       package(addSprite(values.package)),
       values(values),
-      added(std::move(added)),
-      voice(values.voice) {
+      added(std::move(added)) {
   slideIn(package, values.entersAfter, values.home);
   slideIn(shadow, values.entersAfter, values.shadowHome);
   scene.fun_scal_in_out(package, values.pulsePause);
@@ -26,7 +25,6 @@ void Ingredient::pick() {
   shadow.hide();
   package.stopActions();
   scene.pointAt(kPourHere);
-  voice.say();
 }
 
 bool Ingredient::follow(Vec2 finger) {

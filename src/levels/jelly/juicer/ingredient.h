@@ -17,13 +17,12 @@ class Ingredient : public CarryStep {
     float pulsePause;
     Arrow arrowAtHome;
     float arrowAfter;
-    /// Said on the first pick; none if empty.
-    std::string_view voice;
   };
 
  protected:
   Ingredient(LevelSceneFrame& scene, Bench& bench, const Values& values, Callback added);
 
+  void pick() override;
   virtual bool overJar() const = 0;
   virtual void pour() = 0;
 
@@ -33,7 +32,6 @@ class Ingredient : public CarryStep {
 
  private:
   bool canPick(Vec2 finger) const override { return package.holds(finger); }
-  void pick() override;
   bool follow(Vec2 finger) override;
   void drop() override;
   void putBack() override;
@@ -41,7 +39,6 @@ class Ingredient : public CarryStep {
 
   const Values values;
   const Callback added;
-  FirstTimeVoice voice;
 };
 
 }  // namespace tortelane::jelly

@@ -14,7 +14,7 @@ constexpr SpriteLayout kSurface{
     .picture = "Ph7_p2_Milk-Top.png", .at = {486, 460}, .z = Bench::kJarZ, .visible = false};
 constexpr SpriteLayout kFill{"Ph7_p2_milk-Fill.png", {470, 463}, Bench::kJarZ};
 
-constexpr Ingredient::Values kCarton{
+constexpr Ingredient::Values kMilkCarton{
     .package = {"Ph7_p2_milk_without_shadow.png", {-1500, 344}, Bench::kJarZ},
     .shadow = {"Ph7_p2_Milk-Shadow_.png", {-1500, 253}, Bench::kJarZ},
     .home = {133, 344},
@@ -23,16 +23,20 @@ constexpr Ingredient::Values kCarton{
     .pulsePause = 0.9f,
     .arrowAtHome = {{138, 524}},
     .arrowAfter = 2,
-    .voice = "Ph7_p2_POUR SOME MILK .mp3",
 };
 
 }  // namespace
 
 Milk::Milk(LevelSceneFrame& scene, Bench& bench, Callback added)
-    : Ingredient(scene, bench, kCarton, std::move(added)),
+    : Ingredient(scene, bench, kMilkCarton, std::move(added)),
       milkPourFrames(addSprite(kStream)),
       milkTop(bench.putInJar(addSprite(kSurface))),
       milkFill(bench.putInJar(ProgressBar::addTo(scene, kFill, Fill::Upward))) {}
+
+void Milk::pick() {
+  Ingredient::pick();
+  sayOnce("Ph7_p2_POUR SOME MILK .mp3", milkVoiceSaid);
+}
 
 bool Milk::overJar() const { return package.holds(kTarget); }
 

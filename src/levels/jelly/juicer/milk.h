@@ -10,6 +10,7 @@ class Milk : public Ingredient {
   Milk(LevelSceneFrame& scene, Bench& bench, Callback added);
 
  private:
+  void pick() override;
   bool overJar() const override;
   void pour() override;
   static void milk_pour_sound();
@@ -18,6 +19,7 @@ class Milk : public Ingredient {
   Sprite& milkPourFrames;
   Sprite& milkTop;
   ProgressBar& milkFill;
+  bool milkVoiceSaid = false;
 };
 
 }  // namespace tortelane::jelly

@@ -3,7 +3,7 @@
 namespace tortelane::jelly {
 namespace {
 
-constexpr Ingredient::Values kBag{
+constexpr Ingredient::Values kSugarPacket{
     .package = {"Ph7_p2_suger_without_shadow.png", {-1500, 200}, Bench::kJarZ},
     .shadow = {"Ph7_p2_Sugar-Shadow.png", {-1500, 278}, Bench::kJarZ},
     .home = {133, 363},
@@ -23,8 +23,8 @@ constexpr Vec2 kSugarGrains[] = {{382, 668}, {391, 660}, {400, 645}, {409, 628},
 }  // namespace
 
 SugarBag::SugarBag(LevelSceneFrame& scene, Bench& bench, Callback added)
-    : Ingredient(scene, bench, kBag, std::move(added)) {
-  bench.prompt(kBag.entersAfter, kAddSugar, 1.51f);
+    : Ingredient(scene, bench, kSugarPacket, std::move(added)) {
+  bench.prompt(kSugarPacket.entersAfter, kAddSugar, 1.51f);
 }
 
 void SugarBag::pour() {

@@ -33,7 +33,7 @@ SugarPacket::SugarPacket(LevelSceneFrame& scene, Callback sweetened)
 }
 
 void SugarPacket::pick() {
-  voice.say();
+  sayOnce(kAddSugar, sugarVoiceSaid);
   scene.pointAt(kPourHere);
   sugarOnTable.stopActions();
   sugarOnTable.setScale(0);

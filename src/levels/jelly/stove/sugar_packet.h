@@ -23,7 +23,7 @@ class SugarPacket : public CarryStep {
   const Callback sweetened;
   Sprite& sugarOnTable;
   Sprite& sugarInHand;
-  FirstTimeVoice voice{kAddSugar};
+  bool sugarVoiceSaid = false;
 };
 
 }  // namespace tortelane::jelly

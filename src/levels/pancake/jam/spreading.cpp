@@ -6,16 +6,17 @@ namespace {
 constexpr SpriteLayout kStove{"pancake_set3Stove.png", {150, 235}};
 constexpr SpriteLayout kPlate{"pancake_set3Plate.png", {585, 194}};
 
+constexpr Vec2 kPancakePoints[] = {{545, 226}, {648, 219}, {587, 173}};
+
 struct Serving {
-  Vec2 at;
   Rect target;
   Vec2 spoonRest;
   Arrow arrow;
 };
 constexpr Serving kServings[] = {
-    {{545, 226}, {541, 236, 50, 50}, {590, 394}, {{539, 312}}},
-    {{648, 219}, {645, 230, 50, 50}, {701, 387}, {{645, 312}}},
-    {{587, 173}, {585, 180, 50, 50}, {636, 336}, {{689, 147}, 110.49f, BobDownRight}},
+    {{541, 236, 50, 50}, {590, 394}, {{539, 312}}},
+    {{645, 230, 50, 50}, {701, 387}, {{645, 312}}},
+    {{585, 180, 50, 50}, {636, 336}, {{689, 147}, 110.49f, BobDownRight}},
 };
 /// Which gets the jam when the spoon meets two at once.
 constexpr std::size_t kPrecedence[] = {1, 2, 0};
@@ -41,10 +42,9 @@ std::vector<Sprite*> layTable(Node& scene) {
   scene.addSprite(kStove);
   scene.addSprite(kPlate);
   std::vector<Sprite*> jams;
-  for (const Serving& serving : kServings) {
-    scene.addSprite({"pancake_set3PanCake.png", serving.at});
-    jams.push_back(
-        &scene.addSprite({.picture = "pancake_Sauce.png", .at = serving.at, .opacity = 0}));
+  for (const Vec2 at : kPancakePoints) {
+    scene.addSprite({"pancake_set3PanCake.png", at});
+    jams.push_back(&scene.addSprite({.picture = "pancake_Sauce.png", .at = at, .opacity = 0}));
   }
   for (const SpriteLayout& layer : kJarLayers) scene.addSprite(layer);
   return jams;
@@ -101,7 +101,7 @@ void Spreading::spread(std::size_t pancake) {
   load.run(sequence(moveTo(1, load.position() + kJamFall), fadeOut(0.2f),
                     call([this] { Resetvalue(); }), call(spoonBack)));
   jams[pancake]->run(together(FxSoundAction::create("Jam spread.mp3", 1.85f), fadeIn(1)));
-  kitchen.reward(kServings[pancake].at, 1);
+  kitchen.reward(kPancakePoints[pancake], 1);
 }
 
 void Spreading::Resetvalue() {

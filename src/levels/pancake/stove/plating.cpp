@@ -13,11 +13,14 @@ constexpr Rect kTip{-90, 30, 30, 30};
 /// From the flipper's middle to a pancake on its blade.
 constexpr Vec2 kBlade{-120, 0};
 constexpr int kCarriedZ = 30;
+/// The plate takes a pancake when the flipper's tip meets the one, or its own centre is in the
+/// other: with the pancake right over the plate, the tip is already past its target.
 constexpr Rect kPlateTarget = Plating::kPlate + Rect{-20, -20, 40, 40};
+constexpr Rect kOverPlate = Plating::kPlate + Rect{-60, -60, 120, 120};
 
 /// Where the flipper stops over the plate, and where its pancake comes to rest.
 constexpr Vec2 kHandOffs[] = {{876, 602}, {785, 581}, {837, 540}};
-constexpr Vec2 plateSlots[] = {{755, 623}, {656, 626}, {700, 541}};
+constexpr Vec2 kPlateSlots[] = {{755, 623}, {656, 626}, {700, 541}};
 
 Action backToRest() { return moveTo(0.2f, kRestingFlipper.at); }
 
@@ -56,8 +59,9 @@ void Plating::pick() {
 void Plating::follow() {
   flipper.setPosition(scene.touchPoint + kFollowOffset);
   if (!load) return seekPancake();
-  carry(pan.pancakes[*load].cooked);
-  if (flipperTip().meets(kPlateTarget)) serve(*load);
+  Sprite& pancake = pan.pancakes[*load].cooked;
+  carry(pancake);
+  if (flipperTip().meets(kPlateTarget) || kOverPlate.holds(pancake.position())) serve(*load);
 }
 
 void Plating::release() {
@@ -102,7 +106,7 @@ void Plating::serve(std::size_t slot) {
   kitchen.reward(pancake.position(), 1.5f);
   flipper.run(sequence(moveTo(0.2f, kHandOffs[slot]), Pan::dip(),
                        together(Pan::withdraw(), backToRest(), hideSelf())));
-  pancake.run(sequence(moveTo(0.2f, kHandOffs[slot] + kBlade), moveTo(0.5f, plateSlots[slot])));
+  pancake.run(sequence(moveTo(0.2f, kHandOffs[slot] + kBlade), moveTo(0.5f, kPlateSlots[slot])));
   restingFlipper.run(showAfter(1.4f));
   scene.sayAfter(1.4f, "Pan cake put in plate.mp3", 0.65f);
   if (slotTaken.all()) return kitchen.nextStep(1.9f);

@@ -11,10 +11,10 @@ constexpr std::string_view kPraise[] = {"Ph2_GREAT JOB .mp3", "Ph2_IT LOOKS AWES
                                         "Ph2_PERFECT .mp3", "Ph2_WOW .mp3", "Ph2_VERY GOOD .mp3"};
 constexpr int kHeldZ = 15;
 
+constexpr ItemRow::Homes kShakerHomes{
+    {{165, 184.5f}, {335, 184.5f}, {505, 184.5f}, {675, 184.5f}, {845, 184.5f}}};
 constexpr GarnishPage::Layout kShakers{
-    .row = {"Ph3_p4_Decoration_On-panel_{}.png",
-            5,
-            {{{165, 184.5f}, {335, 184.5f}, {505, 184.5f}, {675, 184.5f}, {845, 184.5f}}}},
+    .row = {"Ph3_p4_Decoration_On-panel_{}.png", 5, kShakerHomes},
     .takeOne = {{166, 352}},
     .toGlass = {{428, 684}, 311, BobUpLeft},
 };
@@ -27,10 +27,10 @@ constexpr Rect kSprinkleZone{434, 476, 110, 80};
 constexpr int kEnoughPills = 5;
 constexpr int kMostPills = 6;
 
-constexpr GarnishPage::Layout kStraws{
-    .row = {"Ph2_p3_Straw-{}-on-panel.png",
-            0,
-            {{{165, 158.5f}, {347, 158.5f}, {529, 158.5f}, {711, 158.5f}, {893, 158.5f}}}},
+constexpr ItemRow::Homes kStrawHomes{
+    {{165, 158.5f}, {347, 158.5f}, {529, 158.5f}, {711, 158.5f}, {893, 158.5f}}};
+constexpr GarnishPage::Layout kPanelStraws{
+    .row = {"Ph2_p3_Straw-{}-on-panel.png", 0, kStrawHomes},
     .takeOne = {{212, 303}},
     .toGlass = {{595, 675}, 45, BobUpRight},
 };
@@ -40,10 +40,10 @@ constexpr float kStrawProbeScale = 15;
 /// Its y is counted from the cream's.
 constexpr Rect kStrawZone{434, 30, 110, 80};
 
-constexpr GarnishPage::Layout kGarnishFruits{
-    .row = {"Ph2_p3_Fruits{}-On-Panel.png",
-            0,
-            {{{165, 174.5f}, {347, 164.5f}, {545, 164.5f}, {719, 164.5f}, {909, 164.5f}}}},
+constexpr ItemRow::Homes kFruitHomes{
+    {{165, 174.5f}, {347, 164.5f}, {545, 164.5f}, {719, 164.5f}, {909, 164.5f}}};
+constexpr GarnishPage::Layout kPanelFruits{
+    .row = {"Ph2_p3_Fruits{}-On-Panel.png", 0, kFruitHomes},
     .takeOne = {{142, 314}},
     .toGlass = {{637, 626}, 61, BobUpRight},
 };
@@ -129,7 +129,7 @@ void ShakerPage::letGo(int shaker) {
 }
 
 StrawPage::StrawPage(LevelSceneFrame& scene, Work& work)
-    : GarnishPage(scene, work, kStraws),
+    : GarnishPage(scene, work, kPanelStraws),
       heldStraw(addSprite({numbered(kHeldStraws, 1), kParked, kHeldZ})) {}
 
 void StrawPage::pick(int straw) {
@@ -163,8 +163,7 @@ void StrawPage::letGo(int straw) {
   scene.pointAt(takeOne);
 }
 
-FruitPage::FruitPage(LevelSceneFrame& scene, Work& work)
-    : GarnishPage(scene, work, kGarnishFruits) {}
+FruitPage::FruitPage(LevelSceneFrame& scene, Work& work) : GarnishPage(scene, work, kPanelFruits) {}
 
 void FruitPage::pick(int fruit) {
   items[fruit].setPicture(numbered("Ph2_p3_Fruits{}-On-Panel_shdw.png", fruit));

@@ -11,11 +11,13 @@ class ItemRow {
  public:
   static constexpr int kItems = 5;
 
+  using Homes = std::array<Vec2, kItems>;
+
   struct Layout {
     /// With "{}" for the item's number.
     std::string_view pictures;
     int z;
-    std::array<Vec2, kItems> homes;
+    Homes homes;
   };
 
   /// They start parked.

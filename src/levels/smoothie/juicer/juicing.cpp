@@ -14,7 +14,7 @@ constexpr JuicerMixer::Layout kMixer{
     .switchButton = {{391, 363}, 5},
     .capClosed = {{390, 665}, 7},
     .capOpen = {{489, 774}, 7},
-    .churn = {{392, 496}, 3},
+    .jarPieces = {{392, 496}, 3},
     .juiceFlow = {{386, 519}, 5},
     .scale = 1,
     .streamReach = 75,
@@ -73,8 +73,7 @@ Juicing::Juicing(LevelSceneFrame& scene, Callback juiced)
 }
 
 void Juicing::Set_Juicer() {
-  Sprite& jarPieces = mixer.churn;
-  jarPieces.setScale(kJarPiecesScale);
+  mixer.jarPieces.setScale(kJarPiecesScale);
   for (const JugPlace& place : kJugPlaces) jugs.emplace_back(scene, place);
 }
 
@@ -158,7 +157,7 @@ void Juicing::closeLid() {
 // Where two jugs overlap, the later one is carried.
 void Juicing::pickEmptyJug() {
   for (Jug& jug : jugs) {
-    if (jug.used || !jug.front.holds(scene.touchPoint)) continue;
+    if (jug.jugUsed || !jug.front.holds(scene.touchPoint)) continue;
     draggedJug = &jug;
     jug.shadow.hide();
     answerPick(scene, kToSpout);
@@ -176,7 +175,7 @@ void Juicing::carryJug() {
 void Juicing::standJug() {
   juicerStep = Task::WorkSwitch;
   currentJug = std::exchange(draggedJug, nullptr);
-  currentJug->used = true;
+  currentJug->jugUsed = true;
   currentJug->setZ(kUnderSpoutBackZ, kUnderSpoutFrontZ);
   currentJug->setPosition(kUnderSpout);
   mixer.arm();
@@ -219,7 +218,7 @@ void Juicing::bringJugHome() {
   std::exchange(draggedJug, nullptr)->goHome();
   answerDrop(scene);
   scene.pointAt(kOpenLidAgain);
-  if (std::ranges::all_of(jugs, &Jug::used)) juiced();
+  if (std::ranges::all_of(jugs, &Jug::jugUsed)) juiced();
 }
 
 void Juicing::letJugGo() {

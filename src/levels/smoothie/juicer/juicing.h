@@ -35,7 +35,7 @@ class Juicing : public KitchenStep {
 
     const JugPlace& place;
     Sprite& shadow;
-    bool used = false;
+    bool jugUsed = false;
   };
 
   void Set_Juicer();
