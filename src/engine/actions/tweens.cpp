@@ -132,9 +132,7 @@ Action place(Vec2 position) {
 Action removeSelf() { return instantly(&Node::remove); }
 
 Action animate(const std::vector<std::string>& frames, float secondsPerFrame) {
-  // Asking for the pictures now lets them load before their turn.
-  auto pictures = std::make_shared<std::vector<PictureRef>>();
-  for (const std::string& frame : frames) pictures->push_back(assets().picture(frame));
+  const auto pictures = std::make_shared<std::vector<PictureRef>>(assets().pictures(frames));
   const auto count = static_cast<float>(frames.size());
 
   return tween(count * secondsPerFrame, [=](Node& node) {

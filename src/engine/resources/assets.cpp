@@ -38,6 +38,12 @@ PictureRef Assets::picture(std::string_view name) {
   return picture;
 }
 
+std::vector<PictureRef> Assets::pictures(const std::vector<std::string>& names) {
+  std::vector<PictureRef> loading;
+  for (const std::string& name : names) loading.push_back(picture(name));
+  return loading;
+}
+
 Plist Assets::dictionary(std::string_view name) {
   if (auto plist = Plist::read(pathOf(name))) return std::move(*plist);
   reportMissing(name);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ports/observer.h"
 #include "engine/resources/picture.h"
@@ -22,6 +23,8 @@ class Assets {
 
   /// The empty name gives an empty picture without complaint.
   PictureRef picture(std::string_view name);
+  /// Whoever holds on to these has them decoded by the time they are shown.
+  std::vector<PictureRef> pictures(const std::vector<std::string>& names);
   Plist dictionary(std::string_view name);
   /// `font` is a file name, or the name of a system font, which is looked for as "<name>.ttf".
   TypesetText typeset(std::string_view font, TextRequest request);

@@ -63,7 +63,8 @@ Refrigerator::Refrigerator(LevelSceneFrame& scene, Callback trayOut)
       fridgeTray(addSprite(kTray)),
       trayMixtures{&addMould(460, {458, 133}), &addMould(230, {228, 134})},
       doorButton(addSprite(kDoorButton)),
-      coldLayer(addSprite(kMist)) {
+      coldLayer(addSprite(kMist)),
+      doorFrames(assets().pictures(numbered(kDoorFrames, 1, 3))) {
   scene.sayAfter(0.9f, "Ph7_p6_OPEN THE DOOR .mp3", 1.28f);
   scene.pointAt(kOpenDoor, 2);
 }

@@ -46,6 +46,8 @@ class Refrigerator : public CarryStep {
   /// Unseen: it takes the taps on the door's handle.
   Sprite& doorButton;
   Sprite& coldLayer;
+  /// Too large to decode in the frame of a tap, so they are kept ready.
+  const std::vector<PictureRef> doorFrames;
   State state = State::Closed;
   bool mouldVoicePlayed = false;
 };
