@@ -159,12 +159,13 @@ TEST_F(Cupcake, AConeThatMissesGoesHomeAndOneTakenEarlyStaysInTheHand) {
   expectHomeLeavesQuietly(player);
 }
 
-TEST_F(Cupcake, TheArrowsOutlastAnIdlePagePressAndStayOnTheCakesForAQuickPick) {
+TEST_F(Cupcake, AnIdlePagePressHidesTheArrowAndAQuickPickKeepsTheCakesArrows) {
   playToIcing();
   iceBoth(player);
+  ASSERT_TRUE(seesArrowAt(player, {172, 392}));
   player.tap(kPreviousPage);
-  player.wait(1.3);
-  EXPECT_TRUE(seesArrowAt(player, {172, 392}));
+  player.wait(2.2);
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "every press hides it, and this one brings none";
 
   turnToFruit(player);
   player.press("Decoration_Fruit_OnPanel2.png");
