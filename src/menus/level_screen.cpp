@@ -119,11 +119,12 @@ bool LevelScreen::onTouchesBegan() {
     after(0.6f, [this] { LevelScreenReplace(); });
     return true;
   }
-  for (int level = 1; level <= kLevels; ++level) {
-    if (!marker(level).holds(touchPoint)) continue;
-    // Markers may overlap, and the pin can walk to only one.
-    choose(level);
-    break;
+  // Markers 9 and 10 overlap: the one that she sees, drawn later and so on top, takes the tap.
+  for (int level = kLevels; level >= 1; --level) {
+    if (marker(level).holds(touchPoint)) {
+      choose(level);
+      break;
+    }
   }
   return true;
 }

@@ -158,13 +158,21 @@ TEST_F(LevelMap, HomeLeadsToTheTitleOnce) {
               kMoment);
 }
 
-TEST_F(LevelMap, ATapOnTwoMarkersChoosesTheFirst) {
+TEST_F(LevelMap, ATapOnTwoMarkersChoosesTheOneOnTop) {
   openMap(player);
   const Vec2 between = (player.where("level_9.png") + player.where("level_10.png")) / 2;
-  ASSERT_TRUE(player.find("level_10.png")->box.holds(player.toWindow(between)));
+  const auto drawn = player.nodes();
+  const auto at = [&](std::string_view picture) {
+    const auto it = std::ranges::find(drawn, picture, &Sighting::picture);
+    EXPECT_TRUE(it != drawn.end() && it->box.holds(player.toWindow(between))) << picture;
+    return it;
+  };
+  ASSERT_LT(at("level_9.png"), at("level_10.png")) << "10 is drawn over 9";
+
   player.tap(between);
   EXPECT_EQ(player.timesHeard("Other button.mp3"), 1);
-  player.waitForPicture("Level_Press_9.png");
+  player.waitForPicture("Level_Press_10.png");
+  EXPECT_FALSE(player.sees("Level_Press_9.png"));
 }
 
 }  // namespace

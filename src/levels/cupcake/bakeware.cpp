@@ -5,6 +5,9 @@ namespace {
 
 constexpr Vec2 kCloth{532, 396};
 constexpr Vec2 kServingTray{519, 418};
+/// The finished plate stands where the tool panel was, in the middle of the table.
+constexpr Vec2 kServed{512, 330};
+constexpr float kServeSeconds = 0.5f;
 
 constexpr std::string_view kBacks = "ph4_p2_BackPart{}.png";
 constexpr std::string_view kFronts = "ph4_p2_FrontPart{}.png";
@@ -51,6 +54,14 @@ Bakeware::Bakeware(Node& scene)
 void Bakeware::layOut() const {
   cloth.setPosition(kCloth);
   servingTray.setPosition(kServingTray);
+}
+
+void Bakeware::serve() const {
+  const Vec2 shift = kServed - kServingTray;
+  for (Sprite* sprite : {&cloth, &servingTray, &cups[0].back, &cups[1].back}) {
+    sprite->stopActions();
+    sprite->run(moveTo(kServeSeconds, sprite->position() + shift));
+  }
 }
 
 }  // namespace tortelane::cupcake

@@ -39,6 +39,8 @@ struct Bakeware {
   explicit Bakeware(Node& scene);
   /// Lays the cloth and the serving tray on the table.
   void layOut() const;
+  /// Brings the cloth, the tray and the cupcakes on it to the middle of the cleared table.
+  void serve() const;
 
   Sprite& cloth;
   Sprite& servingTray;

@@ -86,4 +86,10 @@ void Phase_4_Cupcake_View::FirstTime_Start_Sound(Part part) {
   }
 }
 
+void Phase_4_Cupcake_View::serve() {
+  // A page's arrow may still have been on its way when the tools went.
+  hideAllHints();
+  bakeware->serve();
+}
+
 }  // namespace tortelane

@@ -21,6 +21,8 @@ class Phase_4_Cupcake_View : public FourPartScene {
   void Setup_Background_Part4() override;
   void Panel_Create_part4(float wait);
   void FirstTime_Start_Sound(Part part) override;
+  /// Behind the finish button, which no touch reaches.
+  void serve() override;
   void Create_Cup() { bakeware.emplace(*this); }
   void layTable();
 

@@ -61,9 +61,8 @@ Garnish::Garnish(LevelSceneFrame& scene, const Cups& cups, float wait, Callback 
 }
 
 void Garnish::NavCall(MenuItem& button) {
-  // A press that turns no page leaves the arrow: nothing else would tell her what to take.
-  if (panel.buttons.tooSoon(kBetweenPresses) || !panel.accepts(button)) return;
   scene.arrowHint().HideHint();
+  if (panel.buttons.tooSoon(kBetweenPresses) || !panel.accepts(button)) return;
   panel.turnPage(button, "tap button.mp3");
   // The second is for a tool taken and dropped in between, which hides the first.
   pointAtPage(1.1f);

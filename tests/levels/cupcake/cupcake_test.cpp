@@ -1,3 +1,4 @@
+#include "engine/scene/sprite.h"
 #include "levels/cupcake/recipe.h"
 #include "support/level_test.h"
 
@@ -159,17 +160,39 @@ TEST_F(Cupcake, AConeThatMissesGoesHomeAndOneTakenEarlyStaysInTheHand) {
   expectHomeLeavesQuietly(player);
 }
 
-TEST_F(Cupcake, TheArrowsOutlastAnIdlePagePressAndStayOnTheCakesForAQuickPick) {
+TEST_F(Cupcake, AnIdlePagePressHidesTheArrowAndAQuickPickKeepsTheCakesArrows) {
   playToIcing();
   iceBoth(player);
+  ASSERT_TRUE(seesArrowAt(player, {172, 392}));
   player.tap(kPreviousPage);
-  player.wait(1.3);
-  EXPECT_TRUE(seesArrowAt(player, {172, 392}));
+  player.wait(2.2);
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "every press hides it, and this one brings none";
 
   turnToFruit(player);
   player.press("Decoration_Fruit_OnPanel2.png");
   player.wait(1);
   EXPECT_TRUE(seesArrowAt(player, {386, 678}));
+}
+
+TEST_F(Cupcake, AFinishButtonWithASizeWouldServeTheCupcakesOnTheirTray) {
+  playToIcing();
+  iceBoth(player);
+  for (const auto& node : engine().scene()->children().front()->children()) {
+    auto* button = dynamic_cast<Sprite*>(node.get());
+    if (button && button->pictureName() == "done.png") button->setScale(1);
+  }
+  player.tap("done.png");
+  player.wait(1 + 4 + 1);
+  snapshot(player, "cupcake-4-g-served");
+
+  EXPECT_THAT(player.where("FCTray.png"), IsAt({512, 330}));
+  EXPECT_THAT(player.where("ph4_p2_BackPart1.png"), IsAt({379, 367}));
+  EXPECT_THAT(player.where("ph4_p2_BackPart4.png"), IsAt({624, 367}));
+  EXPECT_TRUE(player.sees("ph4_p4_Icing2.png") && player.sees("ph4_p4_Icing5.png"));
+  for (const std::string_view gone :
+       {"Ph3_p4_Decoration_On-panel_", "Setting_", "Panel-Ipad", "done.png", "img_arrow_hint"}) {
+    EXPECT_EQ(player.countInView(gone), 0) << gone;
+  }
 }
 
 TEST_F(Cupcake, SprinklesRunOutAndOnlyTheSecondCupcakesFruitEndsTheLevel) {
