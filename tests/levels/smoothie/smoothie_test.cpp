@@ -134,7 +134,7 @@ TEST_F(Smoothie, TheMotorCannotBeStoppedEarlyAndHomeSilencesIt) {
   expectHomeLeavesQuietly(player);
 }
 
-TEST_F(Smoothie, OneJugPoursAtATimeAndTheArrowFindsOneThatIsLeft) {
+TEST_F(Smoothie, OneJugPoursAtATimeAndNoArrowPointsAtAPouredJug) {
   cutFruits(player);
   juiceFruits(player);
   player.carry("Ph2_p3_Glass-1-without_shadow.png", {512, 420});
@@ -144,11 +144,12 @@ TEST_F(Smoothie, OneJugPoursAtATimeAndTheArrowFindsOneThatIsLeft) {
   pourJuice(player, 3);
   pourJuice(player, 1);
   player.wait(5);
-  EXPECT_TRUE(seesArrowAt(player, {116, 553}));
+  snapshot(player, "smoothie-3-c-jug3-first");
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "the third jug points at nothing";
   EXPECT_EQ(player.timesHeard("ph1_p1_water pour in bowl.mp3"), 1);
   pourJuice(player, 2);
   player.wait(4.5);
-  EXPECT_TRUE(seesArrowAt(player, {116, 553})) << "not at the third, which is gone";
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "not at the third, which is gone";
 
   player.wait(0.6);
   pourJuice(player, 1);
@@ -157,12 +158,19 @@ TEST_F(Smoothie, OneJugPoursAtATimeAndTheArrowFindsOneThatIsLeft) {
   expectHomeLeavesQuietly(player);
 }
 
-TEST_F(Smoothie, AnEmptyJugThatIsOnlyTappedIsPointedAtAgain) {
+TEST_F(Smoothie, AnEmptyJugLetGoShortOfTheSpoutGoesHomeWithNoArrow) {
   cutFruits(player);
   fillJar(player, 0);
+  player.wait(0.2);
+  ASSERT_TRUE(seesArrowAt(player, {683, 635}));
   player.tap(kJugs[0]);
   player.wait(0.2);
-  EXPECT_TRUE(seesArrowAt(player, {683, 635}));
+  snapshot(player, "smoothie-2-e-jug-missed");
+  EXPECT_FALSE(player.sees(kBobbingArrow));
+  EXPECT_TRUE(player.sees("Ph2_p2_Empty-Jug-Shadow.png"));
+  player.carry(kJugs[1], kUnderSpout);
+  player.wait(0.2);
+  EXPECT_TRUE(seesArrowAt(player, {469, 363})) << "the other jug still goes under the spout";
 }
 
 TEST_F(Smoothie, AJugOrAConeTakenEarlyKeepsTheArrowAtTheGlass) {
@@ -177,24 +185,39 @@ TEST_F(Smoothie, AJugOrAConeTakenEarlyKeepsTheArrowAtTheGlass) {
   player.carry("Ph2_p3_Glass-1-without_shadow.png", {512, 420});
   player.wait(1);
   expectArrowWhileHolding("Ph2_p3_Fruits2_Step-1.png", {510, 658});
+  // In their order, each jug points on to the next.
+  constexpr Vec2 kNextJug[] = {{282, 641}, {772, 562}};
   for (const int fruit : {1, 2, 3}) {
     pourJuice(player, fruit);
     player.wait(5.1);
+    if (fruit < 3) {
+      EXPECT_TRUE(seesArrowAt(player, kNextJug[fruit - 1])) << "after jug " << fruit;
+    }
   }
   player.waitForPicture("Ph2_p3_Fruits1-Cone.png");
   expectArrowWhileHolding("Ph2_p3_Fruits1-Cone.png", {506, 654});
 }
 
-TEST_F(Smoothie, AChildWhoHoldsStillOrTapsInVainIsShownHowToGarnish) {
+TEST_F(Smoothie, TheShakersArrowWaitsForTheFirstGarnishAndOnlyAFifthSprinklePulses) {
   constexpr std::string_view kShaker = "Ph3_p4_Decoration_On-panel_1.png";
+  const auto nextPulses = [this] { return player.find(kNextPage)->actions > 0; };
   playToCones();
   addCream(player, 1);
+  ASSERT_TRUE(seesArrowAt(player, {166, 352}));
   turnPage(player, kPreviousPage);
-  EXPECT_TRUE(seesArrowAt(player, {166, 352})) << "after a press on the dimmed button";
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "a press on the dimmed button takes it away";
+  EXPECT_EQ(player.countInView("Ph3_p4_Decoration_On-panel_"), 5) << "and turns no page";
+  player.tap(kShaker);
+  player.wait(0.2);
+  EXPECT_TRUE(seesArrowAt(player, {166, 352})) << "nothing is on the glass yet";
 
   turnPage(player, kNextPage);
   player.press("Ph2_p3_Straw-2-on-panel.png");
-  EXPECT_TRUE(player.sees("Ph2_p3_Straw-2.png")) << "before the finger has moved";
+  snapshot(player, "smoothie-3-h-straw-pressed");
+  EXPECT_FALSE(player.sees("Ph2_p3_Straw-2.png")) << "before the finger has moved";
+  player.slideTo({347, 250});
+  EXPECT_TRUE(player.sees("Ph2_p3_Straw-2.png"));
+  snapshot(player, "smoothie-3-h-straw-moved");
   player.lift();
   addStraw(player, 2);
   // The first of these ends the pulse that the straw began.
@@ -204,11 +227,23 @@ TEST_F(Smoothie, AChildWhoHoldsStillOrTapsInVainIsShownHowToGarnish) {
 
   player.tap(kShaker);
   player.wait(0.2);
-  EXPECT_TRUE(seesArrowAt(player, {166, 352})) << "the sprinkles are still to come";
-  EXPECT_EQ(player.find(kNextPage)->actions, 0);
+  snapshot(player, "smoothie-3-g-shaker-after-straw");
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "the straw is in";
   player.carry(kShaker, {380, 500});
   ASSERT_EQ(player.countInView("Ph3_p4_Decoration_Pill_"), 1);
-  EXPECT_EQ(player.find(kNextPage)->actions, 1) << "it pulses";
+  EXPECT_FALSE(nextPulses()) << "not for one sprinkle, nor for letting go";
+
+  player.wait(0.6);
+  player.press(kShaker);
+  player.slideTo({380, 600});
+  for (int moves = 0; player.countInView("Ph3_p4_Decoration_Pill_1_") < 5; ++moves) {
+    ASSERT_FALSE(nextPulses()) << "before the fifth";
+    ASSERT_LT(moves, 100) << "the shaker gives no more";
+    player.rub({380, 600}, 0.1);
+  }
+  EXPECT_TRUE(nextPulses()) << "at the fifth";
+  snapshot(player, "smoothie-3-g-fifth-sprinkle");
+  player.lift();
 }
 
 TEST_F(Smoothie, NeitherConesNorShakersStrayOntoAnotherPage) {

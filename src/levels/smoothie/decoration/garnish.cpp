@@ -32,8 +32,9 @@ void Garnish::update(float) {
 }
 
 void Garnish::NavCall(MenuItem& button) {
-  if (buttons.tooSoon(kBetweenPresses) || !PageButtons::isBright(button)) return;
+  // Any press takes the arrow away, also one that comes too soon or on a dimmed button.
   scene.arrowHint().HideHint();
+  if (buttons.tooSoon(kBetweenPresses) || !PageButtons::isBright(button)) return;
   TapSound();
   buttons.isNext(button) ? turnForwards() : turnBack();
   wobble(button);

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "levels/common/garnish/page_buttons.h"
-
 namespace tortelane::smoothie {
 namespace {
 
@@ -123,9 +121,8 @@ void ShakerPage::sprinkle(int shaker) {
 void ShakerPage::letGo(int shaker) {
   items[shaker].setScale(1);
   stopAndPark(heldShaker);
-  if (!work.sprinkleDone) return scene.pointAt(takeOne);
-  // One sprinkle is enough, and a shaker held still drops no more than that.
-  if (!work.allDone()) PageButtons::beckon(work.nextButton);
+  // Only until something is on the glass: after that she has found the way.
+  if (work.noneDone()) scene.pointAt(takeOne);
 }
 
 StrawPage::StrawPage(LevelSceneFrame& scene, Work& work)
@@ -134,8 +131,8 @@ StrawPage::StrawPage(LevelSceneFrame& scene, Work& work)
 
 void StrawPage::pick(int straw) {
   items[straw].hide();
+  // It comes to the finger when the finger moves.
   heldStraw.setPicture(numbered(kHeldStraws, straw));
-  heldStraw.setPosition(scene.touchPoint);
 }
 
 bool StrawPage::carry(int straw) {

@@ -20,6 +20,7 @@ class GarnishPage : public KitchenStep {
     bool strawDone = false;
     bool fruitDone = false;
 
+    bool noneDone() const { return !sprinkleDone && !strawDone && !fruitDone; }
     bool allDone() const { return sprinkleDone && strawDone && fruitDone; }
   };
 

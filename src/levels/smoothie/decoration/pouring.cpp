@@ -95,10 +95,10 @@ void Pouring::endPour(int jug) {
   jugs[jug]->park();
   stop_waterpour();
   glass.Show_juice_Top(fruitOfTurn(jug));
-  for (int ahead = 1; ahead < kFruits; ++ahead) {
-    const int next = (jug + ahead) % kFruits;
-    if (!jugs[next]->parked()) return scene.pointAt(kPlaces[next].arrow);
-  }
+  // Each jug points on to the one after it, if that one still has its juice; the last points at
+  // nothing.
+  const int next = jug + 1;
+  if (next < kFruits && !jugs[next]->parked()) scene.pointAt(kPlaces[next].arrow);
 }
 
 }  // namespace tortelane::smoothie

@@ -227,8 +227,9 @@ void Juicing::letJugGo() {
     jug.setPosition(kUnderSpout);
     answerMiss(scene, kTakeFullJug);
   } else {
+    // The jugs stand in plain sight, so the arrow only goes.
     jug.goHome();
-    answerMiss(scene, kTakeEmptyJug);
+    scene.arrowHint().HideHint();
   }
 }
 
