@@ -198,31 +198,35 @@ TEST_F(FruitCandy, ATapInTheBowlDoesNotStrandAFruitOnItsWayThere) {
   EXPECT_THAT(player.where(wholeFruit(order.fruits[1])), IsAt({181, 450}));
 }
 
-TEST_F(FruitCandy, TheHintComesBackIfSheLeavesAFruitUncoated) {
+TEST_F(FruitCandy, EachFruitIsPointedAtOnceAndATouchPutsItsHintAway) {
   playToStove();
   cookSyrup(player, order);
   for (const std::string_view hint : {kStirringArrow, kBobbingArrow}) {
+    SCOPED_TRACE(hint);
     player.waitForPicture(hint);
     player.tap(kInSyrup);
     EXPECT_FALSE(player.sees(hint));
-    player.waitForPicture(hint, 2.2);
+    player.wait(3);
+    EXPECT_FALSE(player.sees(hint)) << "lifting the finger brings no hint back";
     stirFruit(player);
   }
   player.wait(2.5);
   EXPECT_FALSE(player.sees(kBobbingArrow)) << "both are done";
 }
 
-TEST_F(FruitCandy, PlayingWithThePageButtonsLeavesHerAHint) {
+TEST_F(FruitCandy, APageButtonPressTakesTheArrowAwayAndTheWayBackPulsesOnce) {
   cookUntilDecoration(player, order);
   player.tap(kPreviousPage);
-  EXPECT_TRUE(seesArrowAt(player, {173, 339})) << "a dimmed button does nothing";
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "even a dimmed button's press";
+  EXPECT_TRUE(player.sees(syrupOnPanel(1))) << "which does nothing else";
 
   turnPage(player, kNextPage, kQuickTurn);
   shakeSprinkles(player, order);
+  ASSERT_EQ(player.find(kPreviousPage)->actions, 1);
   turnPage(player, kPreviousPage, kQuickTurn);
   turnPage(player, kNextPage, kQuickTurn);
   player.wait(2);
-  EXPECT_EQ(player.find(kPreviousPage)->actions, 1) << "it still leads her to the syrup";
+  EXPECT_EQ(player.find(kPreviousPage)->actions, 0) << "she has been there once";
 }
 
 TEST_F(FruitCandy, SprinklesMayComeFirstAndNothingCancelsTheWheel) {
