@@ -249,6 +249,28 @@ TEST_F(FruitCandy, SprinklesMayComeFirstAndNothingCancelsTheWheel) {
   EXPECT_EQ(player.timesHeard("NOW YOU CAN ENJOY IT .mp3"), 1);
 }
 
+TEST_F(FruitCandy, TheDropThatEndsTheRecipeGoesOnSoakingIn) {
+  cookUntilDecoration(player, order);
+  turnPage(player, kNextPage, kQuickTurn);
+  shakeSprinkles(player, order);
+  turnPage(player, kPreviousPage, kQuickTurn);
+  player.press(syrupOnPanel(order.syrup));
+  const auto overCandy = [this](int candy) {
+    return Vec2{player.where(wholeFruit(order.fruits[candy])).x - 190, 480};
+  };
+  player.slideTo(overCandy(0));
+  player.rub(overCandy(0), 1.6, 10);
+  const Vec2 last = overCandy(1);
+  for (int frame = 0; frame < 300 && player.timesHeard(kReady) == 0; ++frame) {
+    player.slideTo(last + Vec2{static_cast<float>(frame % 2), 0});
+  }
+  ASSERT_EQ(player.timesHeard(kReady), 1);
+  const std::string lastCoat = creamCoat(order.fruits[1], order.syrup);
+  EXPECT_LT(player.find(lastCoat)->opacity, 255);
+  player.wait(1.5);
+  EXPECT_EQ(player.find(lastCoat)->opacity, 255);
+}
+
 TEST(FruitCandyCounter, CandiesCanBeFlungAndStayUprightWithinTheWalls) {
   for (const int fps : {30, 60, 120}) {
     SCOPED_TRACE(fps);
