@@ -34,8 +34,8 @@ bool SyrupBottle::pour() {
   if (!bottle.busy()) bottle.run(rotateTo(0.3f, kPouring));
   if (bottle.rotation() != kPouring) return false;
 
-  // A falling drop keeps the other one busy for a moment, the first drop's with its sound, and
-  // each waits until the other has landed: they take turns.
+  // Each falling drop keeps the other busy for a moment, the first one with the drop sound, and
+  // neither falls before the other has landed: they take turns.
   const auto [first, second] = syrupDrops;
   if (!first->busy() && outOfTheWay(*second)) {
     fall(*first);
