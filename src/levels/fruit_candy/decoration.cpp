@@ -44,8 +44,9 @@ Decoration::Decoration(LevelSceneFrame& scene, Sprite& toolPanel, const Candies&
 }
 
 void Decoration::NavCall(MenuItem& button) {
-  if (!panel.accepts(button)) return;
+  // Any press takes the arrow away, even one that does nothing.
   scene.arrowHint().HideHint();
+  if (!panel.accepts(button)) return;
   panel.turnPage(button, "Other button.mp3");
   if (panel.currentPage() == kSyrupPage) return scene.pointAt(kTakeSyrup, 2);
   if (!std::exchange(page5VoicePlayed, true)) audio().play("TIME TO GARNISH THEM .mp3");

@@ -66,11 +66,7 @@ void Dipping::onTouchesMoved() {
   if (state != State::Untouched && kStirBox.holds(scene.touchPoint)) stir();
 }
 
-void Dipping::onTouchesEnded() {
-  stopStirring();
-  // Her touch hid the hint, and the fruit is not done.
-  if (state != State::Untouched) hintSoon();
-}
+void Dipping::onTouchesEnded() { stopStirring(); }
 
 void Dipping::hintSoon() {
   if (fruitsDipped > 0) return scene.pointAt(kStirAgain, 2);

@@ -136,6 +136,30 @@ TEST_F(Donut, SprinklesMayComeFirstAndAPickDuringTheFinaleDoesNotCancelTheWheel)
   expectWheelThenNextMarker(player, kLevel);
 }
 
+TEST_F(Donut, TheTwoDropsTakeTurnsFromABottleHeldHighOrLow) {
+  playToDecoration();
+  constexpr std::string_view kDropSound = "ph1_p1_Flavor drop.mp3";
+  // The lower one is so low that its drops stay below the line that the other drop waits for.
+  for (const Vec2 spot : {Vec2{280, 560}, Vec2{280, 345}}) {
+    SCOPED_TRACE(spot.y);
+    player.press("Ph3_p4_Syrup_On-panel_1.png");
+    player.slideTo(spot);
+    const int before = player.timesHeard(kDropSound);
+    int mostInView = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+      player.slideTo(spot + Vec2{static_cast<float>(frame % 2), 0});
+      mostInView = std::max(mostInView, player.countInView("Ph3_p4_Syrup_Drop_"));
+    }
+    EXPECT_EQ(mostInView, 1);
+    const std::vector<double> drops = startsOf(kDropSound);
+    ASSERT_GE(drops.size() - before, 3u);
+    for (std::size_t i = before + 1; i < drops.size(); ++i)
+      EXPECT_NEAR(drops[i] - drops[i - 1], 1.05, 0.05);
+    player.lift();
+    player.wait(1.2);
+  }
+}
+
 TEST_F(Donut, ADropNeverFallsUpwards) {
   playToDecoration();
   player.press("Ph3_p4_Syrup_On-panel_1.png");

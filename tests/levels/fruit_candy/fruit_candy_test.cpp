@@ -198,31 +198,35 @@ TEST_F(FruitCandy, ATapInTheBowlDoesNotStrandAFruitOnItsWayThere) {
   EXPECT_THAT(player.where(wholeFruit(order.fruits[1])), IsAt({181, 450}));
 }
 
-TEST_F(FruitCandy, TheHintComesBackIfSheLeavesAFruitUncoated) {
+TEST_F(FruitCandy, EachFruitIsPointedAtOnceAndATouchPutsItsHintAway) {
   playToStove();
   cookSyrup(player, order);
   for (const std::string_view hint : {kStirringArrow, kBobbingArrow}) {
+    SCOPED_TRACE(hint);
     player.waitForPicture(hint);
     player.tap(kInSyrup);
     EXPECT_FALSE(player.sees(hint));
-    player.waitForPicture(hint, 2.2);
+    player.wait(3);
+    EXPECT_FALSE(player.sees(hint)) << "lifting the finger brings no hint back";
     stirFruit(player);
   }
   player.wait(2.5);
   EXPECT_FALSE(player.sees(kBobbingArrow)) << "both are done";
 }
 
-TEST_F(FruitCandy, PlayingWithThePageButtonsLeavesHerAHint) {
+TEST_F(FruitCandy, APageButtonPressTakesTheArrowAwayAndTheWayBackPulsesOnce) {
   cookUntilDecoration(player, order);
   player.tap(kPreviousPage);
-  EXPECT_TRUE(seesArrowAt(player, {173, 339})) << "a dimmed button does nothing";
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "even a dimmed button's press";
+  EXPECT_TRUE(player.sees(syrupOnPanel(1))) << "which does nothing else";
 
   turnPage(player, kNextPage, kQuickTurn);
   shakeSprinkles(player, order);
+  ASSERT_EQ(player.find(kPreviousPage)->actions, 1);
   turnPage(player, kPreviousPage, kQuickTurn);
   turnPage(player, kNextPage, kQuickTurn);
   player.wait(2);
-  EXPECT_EQ(player.find(kPreviousPage)->actions, 1) << "it still leads her to the syrup";
+  EXPECT_EQ(player.find(kPreviousPage)->actions, 0) << "she has been there once";
 }
 
 TEST_F(FruitCandy, SprinklesMayComeFirstAndNothingCancelsTheWheel) {
@@ -243,6 +247,28 @@ TEST_F(FruitCandy, SprinklesMayComeFirstAndNothingCancelsTheWheel) {
   EXPECT_EQ(player.countInView("Ph3_p4_Syrup_On-hand"), 0);
   expectWheelThenNextMarker(player, kLevel);
   EXPECT_EQ(player.timesHeard("NOW YOU CAN ENJOY IT .mp3"), 1);
+}
+
+TEST_F(FruitCandy, TheDropThatEndsTheRecipeGoesOnSoakingIn) {
+  cookUntilDecoration(player, order);
+  turnPage(player, kNextPage, kQuickTurn);
+  shakeSprinkles(player, order);
+  turnPage(player, kPreviousPage, kQuickTurn);
+  player.press(syrupOnPanel(order.syrup));
+  const auto overCandy = [this](int candy) {
+    return Vec2{player.where(wholeFruit(order.fruits[candy])).x - 190, 480};
+  };
+  player.slideTo(overCandy(0));
+  player.rub(overCandy(0), 1.6, 10);
+  const Vec2 last = overCandy(1);
+  for (int frame = 0; frame < 300 && player.timesHeard(kReady) == 0; ++frame) {
+    player.slideTo(last + Vec2{static_cast<float>(frame % 2), 0});
+  }
+  ASSERT_EQ(player.timesHeard(kReady), 1);
+  const std::string lastCoat = creamCoat(order.fruits[1], order.syrup);
+  EXPECT_LT(player.find(lastCoat)->opacity, 255);
+  player.wait(1.5);
+  EXPECT_EQ(player.find(lastCoat)->opacity, 255);
 }
 
 TEST(FruitCandyCounter, CandiesCanBeFlungAndStayUprightWithinTheWalls) {

@@ -223,5 +223,26 @@ TEST_F(RollCake, SprinklesMayComeFirstAndNothingDuringTheFinaleCancelsTheWheel) 
   expectWheelThenNextMarker(player, kLevel);
 }
 
+TEST_F(RollCake, ACoatThatEndsTheRecipeStaysAsItWasWhenTheBottleWentBack) {
+  cookUntilGarnish(player, {});
+  turnPage(player, kNextPage);
+  shakeSprinkles(player, 3);
+  turnPage(player, kPreviousPage);
+  player.press(syrupOnPanel(2));
+  for (const float x : {kPieceXs[0], kPieceXs[1]}) {
+    player.slideTo({x, kRingY});
+    player.rub({x, kRingY}, 1.5, 10);
+  }
+  const Vec2 last{kPieceXs[2], kRingY};
+  for (int frame = 0; frame < 300 && player.timesHeard(kReady) == 0; ++frame) {
+    player.slideTo(last + Vec2{static_cast<float>(frame % 2), 0});
+  }
+  ASSERT_EQ(player.timesHeard(kReady), 1);
+  constexpr std::string_view kLastCoat = "Ph5_p5_Fruits_OnPlate_Cream_3_2.png";
+  EXPECT_EQ(player.find(kLastCoat)->opacity, 51);
+  player.wait(1.5);
+  EXPECT_EQ(player.find(kLastCoat)->opacity, 51) << "the drop still falling does not soak in";
+}
+
 }  // namespace
 }  // namespace tortelane::roll_cake

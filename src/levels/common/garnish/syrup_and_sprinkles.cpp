@@ -62,10 +62,11 @@ void SyrupAndSprinkles::onTouchesEnded() {
 }
 
 void SyrupAndSprinkles::update(float) {
-  // The drop that ends the recipe goes on soaking in, or its coat would stay too thin to see.
-  if (finished()) return soak();
+  if (finished()) {
+    if (values.lastDropsSoakIn) soak();
+    return;
+  }
   if (panel.heldIndex() != 0) soak();
-  if (decorationDone) panel.beckonFrom(kShakerPage);
   const auto coated = [this](const Piece& piece) {
     return piece.syrup.coat.opacity() >= values.enoughSyrup;
   };
@@ -113,6 +114,8 @@ void SyrupAndSprinkles::shake() {
   if (decorationDone || sprinkles.sprinkleCount() < values.enoughSprinkles) return;
 
   decorationDone = true;
+  // Once: after she has gone back to the syrups, the button does not call her there again.
+  if (!syrupDone) panel.beckonFrom(kShakerPage);
   checkLevelComplete();
   sprinklesFinished();
 }

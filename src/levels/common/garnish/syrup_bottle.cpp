@@ -8,11 +8,15 @@ namespace {
 constexpr std::string_view kDropPictures = "Ph3_p4_Syrup_Drop_{}.png";
 constexpr float kUpright = 248;
 constexpr float kPouring = 0;
-/// A drop waits until the other one is below this.
+/// A drop waits until the other one is below this, off to the side where it has landed.
 constexpr float kOutOfTheWay = 320;
 constexpr Vec2 kSpentDrop{kParked.x, -100};
 
 Sprite* addDrop(Node& scene) { return &scene.addSprite({numbered(kDropPictures, 1), kParked, 10}); }
+
+/// A drop from a bottle held very low stays below the line all through its fall, so its place
+/// off to the side tells that it has landed.
+bool outOfTheWay(const Sprite& drop) { return drop.y() < kOutOfTheWay && drop.x() == kSpentDrop.x; }
 
 }  // namespace
 
@@ -30,14 +34,17 @@ bool SyrupBottle::pour() {
   if (!bottle.busy()) bottle.run(rotateTo(0.3f, kPouring));
   if (bottle.rotation() != kPouring) return false;
 
+  // Each falling drop keeps the other busy for a moment, the first one with the drop sound, and
+  // neither falls before the other has landed: they take turns.
   const auto [first, second] = syrupDrops;
-  if (!first->busy() && second->y() < kOutOfTheWay) {
+  if (!first->busy() && outOfTheWay(*second)) {
     fall(*first);
-    first->run(sequence(delay(0.2f), FxSoundAction::create("ph1_p1_Flavor drop.mp3", 0.44f)));
+    second->run(sequence(delay(0.2f), FxSoundAction::create("ph1_p1_Flavor drop.mp3", 0.44f)));
     return true;
   }
-  if (!second->busy() && first->y() < kOutOfTheWay) {
+  if (!second->busy() && outOfTheWay(*first)) {
     fall(*second);
+    first->run(delay(0.2f));
     return true;
   }
   return false;
@@ -56,8 +63,10 @@ void SyrupBottle::fall(Sprite& drop) const {
   const Vec2 spout = bottle.position() + Vec2{bottle.width() - 10, -40};
   // From a bottle held very low, a drop stays where it is rather than fall upwards.
   const Vec2 end{spout.x, std::min(spout.y, values.dropEndY)};
-  drop.run(sequence(fadeTo(0, values.dropsFadeIn ? 0 : 255), place(spout), fadeIn(0.05f),
-                    moveTo(0.5f, end), fadeOut(0.5f), place(kSpentDrop)));
+  // At the spout at once, so that the other drop sees it in the way from this very move.
+  drop.setOpacity(values.dropsFadeIn ? 0 : 255);
+  drop.setPosition(spout);
+  drop.run(sequence(fadeIn(0.05f), moveTo(0.5f, end), fadeOut(0.5f), place(kSpentDrop)));
 }
 
 }  // namespace tortelane
