@@ -182,6 +182,7 @@ TEST_F(Jelly, AQuickChildGetsNoStaleHintsAndTheDoorStaysShutWhileItCools) {
   player.tap(kHandleClosed);
   player.wait(2.5);
   EXPECT_FALSE(player.sees(kBobbingArrow));
+  EXPECT_EQ(player.timesHeard("Ph7_p6_OPEN THE DOOR .mp3"), 0);
   player.carry(kTray, {900, 100});
   EXPECT_THAT(player.where(kTray), IsAt({545, 208}));
   player.carry(kTray, {541, 460});
@@ -209,18 +210,34 @@ TEST_F(Jelly, AQuickChildGetsNoStaleHintsAndTheDoorStaysShutWhileItCools) {
   EXPECT_FALSE(player.sees("Panel-Ipad.png"));
 }
 
-TEST_F(Jelly, AChildWhoLetsGoEarlyIsStillShownWhatComesNext) {
+TEST_F(Jelly, AMouldLetGoShortFallsBackWithItsJellyShownAndNoNewHint) {
   playTo(Unmoulding);
   player.waitForPicture(kDragArrow);
-  player.tap(jellyOn(Left));
-  player.wait(1);
-  EXPECT_TRUE(player.sees(kDragArrow));
+  player.press(jellyOn(Right));
+  EXPECT_EQ(player.countInView(fmt::format("Ph7_p6_Fruits{}-Jelly", kFruit)), 1);
+  EXPECT_FALSE(player.sees(kDragArrow));
+  player.slideTo({jellyOn(Right).x, 560});
+  player.lift();
+  EXPECT_THAT(player.where("Ph7_p6_Flipped-Bowl.png"), IsAt({jellyOn(Right).x, 431}));
+  player.wait(3);
+  EXPECT_FALSE(player.sees(kDragArrow));
 
-  unmould(player);
+  liftMould(player, Right);
+  EXPECT_FALSE(player.sees("Panel-Ipad.png"));
+  liftMould(player, Left);
+  awaitArrow(player, "jelly-5-b-panel");
+}
+
+TEST_F(Jelly, TheNextButtonPulsesOnlyFromAPourOnceBothCoatsHaveSet) {
+  playTo(Garnish);
   for (const Side side : {Left, Right}) {
     use(player, "Ph3_p4_Syrup_On-panel_1.png", jellyOn(side) + Vec2{-190, 120}, 0, "jelly-dab");
   }
   ASSERT_EQ(player.countInView("Ph7_p6_Fruits1-Left-Cream"), 2);
+  player.wait(2);
+  EXPECT_EQ(player.find(kNextPage)->actions, 0) << "letting go is no pour";
+
+  use(player, "Ph3_p4_Syrup_On-panel_2.png", jellyOn(Left) + Vec2{-190, 120}, 0, "jelly-dab");
   EXPECT_GT(player.find(kNextPage)->actions, 0) << "it pulses";
 }
 

@@ -43,7 +43,8 @@ constexpr Vec2 kOnTable{545, 208};
 constexpr Vec2 kBurstInside{541, 451};
 
 constexpr Arrow kOpenDoor{{659, 693}, 90, BobRight};
-constexpr Arrow kCloseDoor{{533, 274}};
+constexpr Refrigerator::Prompt kOpenIt{"Ph7_p6_OPEN THE DOOR .mp3", 0.9f, 1.28f, kOpenDoor, 2};
+constexpr Refrigerator::Prompt kCloseIt{"Ph7_p6_CLOSE THE DOOR .mp3", 2, 1.25f, {{533, 274}}, 2};
 constexpr Vec2 kRingInside{539, 499};
 constexpr Vec2 kRingOnTable{539, 234};
 constexpr Vec2 kWayLow{608, 277};
@@ -65,8 +66,7 @@ Refrigerator::Refrigerator(LevelSceneFrame& scene, Callback trayOut)
       doorButton(addSprite(kDoorButton)),
       coldLayer(addSprite(kMist)),
       doorFrames(assets().pictures(numbered(kDoorFrames, 1, 3))) {
-  scene.sayAfter(0.9f, "Ph7_p6_OPEN THE DOOR .mp3", 1.28f);
-  scene.pointAt(kOpenDoor, 2);
+  prompt(kOpenIt, State::Closed);
 }
 
 Sprite& Refrigerator::addMould(float x, Vec2 mixtureAt) {
@@ -89,9 +89,7 @@ void Refrigerator::onTouchesBegan() {
 void Refrigerator::openDoor(State next) {
   state = next;
   audio().play("Ph7_p5_oven open.mp3");
-  // A quick child is not to be asked for what she has just done.
-  scene.stopActions();
-  scene.hideAllHints();
+  scene.arrowHint().HideHint();
   doorButton.setPosition(kHandleOpen);
   fridgeDoor.run(animate(numbered(kDoorFrames, 1, 3), 0.1f));
   fridgeTray.run(sequence(delay(1), showSelf()));
@@ -102,8 +100,7 @@ void Refrigerator::openDoor(State next) {
 void Refrigerator::closeDoor() {
   state = State::Cooling;
   audio().play(kTap);
-  scene.stopActions();
-  scene.hideAllHints();
+  scene.arrowHint().HideHint();
   doorButton.setPosition(kHandleClosed);
   fridgeDoor.run(animate(numbered(kDoorFrames, 3, 1), 0.1f));
   scene.timers().once("FreezeAnimation", kCoolingSeconds, [this] { FreezeAnimation(); });
@@ -113,6 +110,15 @@ void Refrigerator::closeDoor() {
   coldLayer.show();
   coldLayer.run(sequence(delay(0.7f), scaleTo(2, 0.9f)));
   scene.timers().once("cold_eniverment_anim", 3, [this] { cold_eniverment_anim(); });
+}
+
+void Refrigerator::prompt(const Prompt& prompt, State awaited) {
+  // A quick child is not to be asked for what she has just done; a prompt already begun plays on.
+  const auto stillAwaited = [this, awaited] { return state == awaited; };
+  scene.after(prompt.voiceAfter, [this, prompt, stillAwaited] {
+    if (stillAwaited()) scene.run(FxSoundAction::create(prompt.voice, prompt.voiceSeconds));
+  });
+  scene.pointAtIf(prompt.arrow, prompt.arrowAfter, stillAwaited);
 }
 
 void Refrigerator::lightLamps() {
@@ -161,8 +167,7 @@ void Refrigerator::drop() {
     state = State::Loaded;
     standTrayInside();
     scene.toolBurst(kBurstInside, 0.5f);
-    scene.pointAt(kCloseDoor, 2);
-    scene.sayAfter(2, "Ph7_p6_CLOSE THE DOOR .mp3", 1.25f);
+    prompt(kCloseIt, State::Loaded);
   } else {
     state = State::Done;
     standTrayOnTable();

@@ -15,8 +15,19 @@ class Refrigerator : public CarryStep {
 
   void onTouchesBegan() override;
 
+  /// What she hears and sees when the door waits for her.
+  struct Prompt {
+    std::string_view voice;
+    float voiceAfter, voiceSeconds;
+    Arrow arrow;
+    float arrowAfter;
+  };
+
  private:
   enum class State { Closed, Loading, Loaded, Cooling, Cooled, Unloading, Done };
+
+  /// As actions of the scene, so that a pick cancels them; they hold only while `awaited` does.
+  void prompt(const Prompt& prompt, State awaited);
 
   Sprite& addMould(float x, Vec2 mixtureAt);
 

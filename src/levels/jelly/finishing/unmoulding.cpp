@@ -55,9 +55,6 @@ void Unmoulding::drop() {
   if (std::ranges::all_of(flippedMoulds, &Node::parked)) bothLifted();
 }
 
-void Unmoulding::putBack() {
-  heldItem->setY(kRestingY);
-  showHowToLift();
-}
+void Unmoulding::putBack() { heldItem->setY(kRestingY); }
 
 }  // namespace tortelane::jelly

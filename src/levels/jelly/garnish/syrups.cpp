@@ -71,8 +71,7 @@ void Syrups::putBack() {
   tool(selected).setScale(kScale);
   syrupInHand.setPosition(kBottleAway);
   for (Sprite* drop : syrupDrops) drop->park();
-  // If she lets go before the second coat has thickened, no later drop will start the pulse.
-  table.both(&Jelly::hasSyrup) ? PageButtons::beckon(navNext) : invite();
+  if (!table.both(&Jelly::hasSyrup)) invite();
 }
 
 }  // namespace tortelane::jelly
