@@ -95,7 +95,7 @@ std::vector<std::string> Dough::rollingFrames() const {
 // send her after something that cannot work yet.
 void Dough::onTouchesBegan() {
   if (stage == Stage::JamWaiting && bowlHitArea.holds(scene.touchPoint)) return takeJam();
-  if (spreading() && jamLayer.holds(scene.touchPoint)) hideRubHint();
+  if (spreading() && jamLayer.holds(scene.touchPoint)) scene.arrowHint().HideHint();
 }
 
 void Dough::onTouchesMoved() {
@@ -114,9 +114,7 @@ void Dough::onTouchesMoved() {
 void Dough::onTouchesEnded() {
   audio().stop(rubSoundId);
   scene.settingPanel.ShowSettingPanel();
-  if (!spreading()) return;
-  // A rub often ends beside the sheet, and she needs the hint back then too.
-  if (!std::exchange(rubHintHidden, false) && !jamLayer.holds(scene.touchPoint)) return;
+  if (!spreading() || !jamLayer.holds(scene.touchPoint)) return;
   Release_Sound();
   demonstrate(kRubAgain);
 }
@@ -161,15 +159,10 @@ void Dough::takeJam() {
   demonstrate(kFirstRub);
 }
 
-void Dough::hideRubHint() {
-  rubHintHidden = true;
-  scene.arrowHint().HideHint();
-}
-
 void Dough::rub() {
   jamLayer.setOpacity(++doughProgress);
   scene.settingPanel.HideSettingPanel();
-  hideRubHint();
+  scene.arrowHint().HideHint();
   if (doughProgress == kJamPatchy) audio().play("ph5_SPREAD IT EVENLY .mp3");
   if (doughProgress == kJamNearlyEven) Appreciation_Sound_l5();
   if (!std::exchange(rubSoundOn, true)) {

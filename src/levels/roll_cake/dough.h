@@ -30,7 +30,6 @@ class Dough : public KitchenStep {
   void Roller_animation_part3();
   void putPinAway();
   void takeJam();
-  void hideRubHint();
   void rub();
   void finishSpreading();
   void Release_Sound() { rubSoundOn = false; }
@@ -47,7 +46,6 @@ class Dough : public KitchenStep {
   Stage stage = Stage::Flattening;
   /// Counts the pin's swipes and then the rubs, when it is also the jam's opacity.
   int doughProgress = 0;
-  bool rubHintHidden = false;
   bool rubSoundOn = false;
   EffectId rubSoundId = 0;
 };

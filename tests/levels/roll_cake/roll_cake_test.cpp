@@ -122,7 +122,8 @@ TEST_F(RollCake, TheSwitchWaitsForItsTurnAndHomeSilencesTheMotor) {
   expectHomeLeavesQuietly(player);
 }
 
-TEST_F(RollCake, RubbingBeforeTheBowlIsTappedLeavesTheArrowOnTheBowl) {
+TEST_F(RollCake,
+       RubbingBeforeTheBowlIsTappedLeavesTheArrowOnTheBowlAndALiftOnTheSheetShowsItAgain) {
   playToDough();
   flatten(player);
   player.wait(1.5);
@@ -139,9 +140,13 @@ TEST_F(RollCake, RubbingBeforeTheBowlIsTappedLeavesTheArrowOnTheBowl) {
   EXPECT_TRUE(player.sees(kSwipeArrow));
   EXPECT_TRUE(player.sees(kHomeButton));
 
+  // Only a lift on the sheet shows the rubbing again.
   player.carry(kSheet, {100, 100});
   player.wait(1);
-  EXPECT_TRUE(player.sees(kSwipeArrow)) << "after a rub that ends beside the sheet";
+  EXPECT_FALSE(player.sees(kSwipeArrow)) << "after a rub that ends beside the sheet";
+  player.carry(kSheet, kSheet + Vec2{40, 0});
+  player.wait(1);
+  EXPECT_TRUE(player.sees(kSwipeArrow)) << "after a rub that ends on the sheet";
 }
 
 TEST_F(RollCake, OnlyTheRightSwipesFlattenTheDoughAndRollItUp) {
