@@ -215,7 +215,7 @@ TEST_F(Pancake, ThePlateTakesAPancakeHeldOverItOrBroughtByTheFlippersTip) {
   }
 }
 
-TEST_F(Pancake, TheArrowReturnsToTheJarUntilAllHaveJam) {
+TEST_F(Pancake, OnlyASpoonLetGoUnusedIsPointedBackToTheJar) {
   constexpr Vec2 kOverJar{878, 360};
   playToFlips();
   flipPancakes(player);
@@ -223,13 +223,20 @@ TEST_F(Pancake, TheArrowReturnsToTheJarUntilAllHaveJam) {
   awaitJam(player);
   spreadJam(player, 0);
   player.wait(0.3);
-  EXPECT_TRUE(seesArrowAt(player, kOverJar));
+  EXPECT_FALSE(player.sees(kBobbingArrow));
+  EXPECT_FALSE(player.sees("Arrow_Hint.png")) << "it is placed by the jar, but does not blink";
 
   rush({kJar, kOverServed[1]});
   player.press(kJar);
   player.wait(1.5);
   player.lift();
-  EXPECT_TRUE(seesArrowAt(player, kOverJar)) << "the spoon went back from under her finger";
+  EXPECT_EQ(player.countInView(kBobbingArrow), 0) << "the spoon went back from under her finger";
+
+  player.press(kJar);
+  player.slideTo({800, 450});
+  player.lift();
+  player.wait(0.2);
+  EXPECT_TRUE(seesArrowAt(player, kOverJar));
   EXPECT_EQ(player.countInView(kBobbingArrow), 1);
 
   spreadJam(player, 2);
