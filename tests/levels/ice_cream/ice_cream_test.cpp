@@ -192,7 +192,7 @@ TEST_F(IceCream, AGlassFilledUnderAStillFingerEndsTheMilkWithoutAPrompt) {
   player.wait(3);
   EXPECT_EQ(milkLevel(), 100);
   player.lift();
-  player.wait(2.2);
+  pauseToLook(player, 2.2, "1-d-filled-while-still");
   EXPECT_EQ(player.timesHeard("CHOOSE WHATEVER YOU LOVE .mp3"), 0);
   EXPECT_FALSE(player.sees(kBobbingArrow));
   EXPECT_THAT(player.loopsPlaying(), IsEmpty());
@@ -224,7 +224,7 @@ TEST_F(IceCream, TheBlenderGoesOnFromAnEarlyStopAndRemindsHerUntilHomeSilencesIt
   switchOn(player);
   player.wait(1.5);
   player.tap(kSwitch);
-  player.wait(3);
+  pauseToLook(player, 3, "4-d-stopped-early");
   EXPECT_THAT(player.loopsPlaying(), IsEmpty());
   EXPECT_EQ(player.find("Juice_Glass_1.png")->opacity, 150);
   EXPECT_FALSE(player.sees(kBobbingArrow)) << "an early stop is not pointed out";

@@ -222,7 +222,7 @@ TEST_F(Pancake, OnlyASpoonLetGoUnusedIsPointedBackToTheJar) {
   for (const int slot : {0, 1, 2}) platePancake(player, slot);
   awaitJam(player);
   spreadJam(player, 0);
-  player.wait(0.3);
+  watch(player, 0.3, "pancake-4-after-a-spread");
   EXPECT_FALSE(player.sees(kBobbingArrow));
   EXPECT_FALSE(player.sees("Arrow_Hint.png")) << "it is placed by the jar, but does not blink";
 
