@@ -1,5 +1,7 @@
 #include "levels/pancake/stove/plating.h"
 
+#include <algorithm>
+
 namespace tortelane::pancake {
 namespace {
 
