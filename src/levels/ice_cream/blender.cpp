@@ -91,11 +91,8 @@ void Blender::JuiceMixing() {
 
 void Blender::askToSwitchOff() {
   stall.StartSound("SWITCH OFF THE BLENDER .mp3", 0.4f);
-  pointAtSwitch(2);
-}
-
-void Blender::pointAtSwitch(float wait) {
-  stall.timers().once(kArrowTimer, wait,
+  // Unless she presses it first.
+  stall.timers().once(kArrowTimer, 2,
                       [this] { stall.arrowHint().ShowArrowHint(kPressSwitch.at, 0, 0.1f, BobUp); });
 }
 
@@ -106,7 +103,7 @@ void Blender::StopJuicerMachine() {
   for (ParticleSystem* churn : churns[indexOf(dishFruit)]) churn->stop();
   stall.timers().cancel(kMixingTimer);
   stall.timers().cancel(kReminderTimer);
-  if (!blendDone()) return pointAtSwitch(0.5f);
+  if (!blendDone()) return;
 
   stall.TouchOff(4);
   stall.arrowHint().HideHint();

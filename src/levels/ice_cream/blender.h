@@ -36,8 +36,6 @@ class Blender : public Stage {
   void StartJuicerMachine();
   void JuiceMixing();
   void askToSwitchOff();
-  /// Unless she presses it first.
-  void pointAtSwitch(float wait);
   void StopJuicerMachine();
   bool colourFull() const;
   bool blenderRunning() const { return state == State::Running; }

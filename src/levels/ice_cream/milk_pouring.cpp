@@ -96,8 +96,7 @@ void MilkPouring::onTouchesMoved() {
 void MilkPouring::onTouchesEnded() {
   if (!isDragging) return;
   if (glass_.milk().percent() > kFullWhenLetGo) {
-    // A still finger sends no moves, so this may be the first news of a full glass.
-    if (brimming()) askForFruit();
+    // Nearly full will do. Unlike a full glass seen while she moves, it asks for nothing more.
     audio().stop(pourSoundId);
     finish();
   } else {

@@ -186,15 +186,18 @@ TEST_F(IceCream, ACartonTakenWhileTheLastFliesHomeStaysInHerHand) {
   EXPECT_TRUE(player.sees(carton(1)));
 }
 
-TEST_F(IceCream, HoldingStillUntilTheGlassIsFullStillLeadsHerToTheFruit) {
+TEST_F(IceCream, AGlassFilledUnderAStillFingerEndsTheMilkWithoutAPrompt) {
   awaitTurn(player, "1-a-cartons");
   startPouring(player, 1);
   player.wait(3);
+  EXPECT_EQ(milkLevel(), 100);
   player.lift();
-  player.wait(2.2);
-  EXPECT_EQ(player.timesHeard("CHOOSE WHATEVER YOU LOVE .mp3"), 1);
-  EXPECT_TRUE(seesArrowAt(player, {222, 395}));
+  pauseToLook(player, 2.2, "1-d-filled-while-still");
+  EXPECT_EQ(player.timesHeard("CHOOSE WHATEVER YOU LOVE .mp3"), 0);
+  EXPECT_FALSE(player.sees(kBobbingArrow));
   EXPECT_THAT(player.loopsPlaying(), IsEmpty());
+  player.carry(fruit(2), kOverBoard);
+  player.waitForSound("KINDLY CHOP IT .mp3");
 }
 
 TEST_F(IceCream, ANearlyFullGlassWillDoAndWhatIsNotThereYetTakesNoTouch) {
@@ -221,10 +224,10 @@ TEST_F(IceCream, TheBlenderGoesOnFromAnEarlyStopAndRemindsHerUntilHomeSilencesIt
   switchOn(player);
   player.wait(1.5);
   player.tap(kSwitch);
-  player.wait(3);
+  pauseToLook(player, 3, "4-d-stopped-early");
   EXPECT_THAT(player.loopsPlaying(), IsEmpty());
   EXPECT_EQ(player.find("Juice_Glass_1.png")->opacity, 150);
-  EXPECT_TRUE(seesArrowAt(player, {320, 669}));
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "an early stop is not pointed out";
 
   player.tap(kSwitch);
   const double on = lastHeard("Mixer run.mp3");
@@ -240,7 +243,7 @@ TEST_F(IceCream, AfterAPromptSwitchOffTheArrowPointsAtTheJug) {
   player.tap(kSwitch);
   player.tap(kSwitch);
   player.wait(2.7);
-  EXPECT_FALSE(player.sees(kBobbingArrow)) << "she has switched it on again already";
+  EXPECT_FALSE(player.sees(kBobbingArrow)) << "the colour is not full yet";
   player.tap(kSwitch);
   player.wait(3);
   EXPECT_TRUE(seesArrowAt(player, {421, 505}));

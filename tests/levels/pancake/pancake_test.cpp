@@ -215,26 +215,70 @@ TEST_F(Pancake, ThePlateTakesAPancakeHeldOverItOrBroughtByTheFlippersTip) {
   }
 }
 
-TEST_F(Pancake, TheArrowReturnsToTheJarUntilAllHaveJam) {
+TEST_F(Pancake, OnlyASpoonLetGoUnusedIsPointedBackToTheJar) {
   constexpr Vec2 kOverJar{878, 360};
   playToFlips();
   flipPancakes(player);
   for (const int slot : {0, 1, 2}) platePancake(player, slot);
   awaitJam(player);
   spreadJam(player, 0);
-  player.wait(0.3);
-  EXPECT_TRUE(seesArrowAt(player, kOverJar));
+  watch(player, 0.3, "pancake-4-after-a-spread");
+  EXPECT_FALSE(player.sees(kBobbingArrow));
+  EXPECT_FALSE(player.sees("Arrow_Hint.png")) << "it is placed by the jar, but does not blink";
 
   rush({kJar, kOverServed[1]});
   player.press(kJar);
   player.wait(1.5);
   player.lift();
-  EXPECT_TRUE(seesArrowAt(player, kOverJar)) << "the spoon went back from under her finger";
+  EXPECT_EQ(player.countInView(kBobbingArrow), 0) << "the spoon went back from under her finger";
+
+  player.press(kJar);
+  player.slideTo({800, 450});
+  player.lift();
+  player.wait(0.2);
+  EXPECT_TRUE(seesArrowAt(player, kOverJar));
   EXPECT_EQ(player.countInView(kBobbingArrow), 1);
 
   spreadJam(player, 2);
   player.wait(0.3);
   EXPECT_FALSE(player.sees(kBobbingArrow));
+}
+
+/// Wholly within the window, give or take a rounding.
+bool inWindow(const Sighting& node) {
+  constexpr float kSlack = 0.01f;
+  return node.box.x >= -kSlack && node.box.y >= -kSlack &&
+         node.box.right() <= kDesignSize.width + kSlack &&
+         node.box.top() <= kDesignSize.height + kSlack;
+}
+
+TEST_F(Pancake, ALoadedFlipperLetGoAtAnEdgeStaysInSightWithItsPancakeAndItsArrow) {
+  constexpr Vec2 kCorners[] = {{2, 766}, {2, 2}, {1022, 2}, {1022, 766}, {2, 384}};
+  playToFlips();
+  flipPancakes(player);
+  pickUp(player, kRestingFlipper, "3-6");
+  slideFlipperUnder(player, 0);
+  player.lift();
+  player.waitForPicture(kBobbingArrow);
+  for (const Vec2 corner : kCorners) {
+    SCOPED_TRACE(::testing::PrintToString(corner));
+    player.press(kFlipper);
+    whiskTo(player, player.toScene(corner));
+    player.lift();
+    watch(player, 0.2, fmt::format("pancake-flipper-at-{}-{}", corner.x, corner.y));
+    for (const std::string_view picture :
+         {kFlipper, std::string_view{"PanCake_make_1.png"}, kBobbingArrow}) {
+      const std::optional<Sighting> node = player.find(picture);
+      EXPECT_TRUE(node && inWindow(*node)) << picture;
+      EXPECT_FALSE(node && node->box.meets(player.find(kHomeButton)->box)) << picture;
+    }
+    EXPECT_TRUE(seesArrowAt(player, player.where(kFlipper) + Vec2{0, -50}));
+    EXPECT_THAT(player.where("PanCake_make_1.png"), IsAt(player.where(kFlipper) + Vec2{-120, 0}));
+  }
+  runErrand(player, {kFlipper, kOverPlate}, "3-6-0x", 0.4);
+  player.wait(0.4);
+  EXPECT_THAT(player.where("PanCake_make_1.png"), IsAt(kOnPlate[0]));
+  EXPECT_TRUE(player.sees(kHomeButton));
 }
 
 }  // namespace

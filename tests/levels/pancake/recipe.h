@@ -135,11 +135,14 @@ inline void platePancake(Player& player, int slot) {
   runErrand(player, {kFlipper, kOverPlate}, shot + "x", 0.4);
 }
 
-inline void awaitJam(Player& player) { player.waitForScene("PanCake_Subview4"); }
+/// Only the first spoonful has an arrow at the jar.
+inline void awaitJam(Player& player) {
+  player.waitForScene("PanCake_Subview4");
+  awaitArrow(player, "4");
+}
 
 inline void spreadJam(Player& player, int pancake) {
   const std::string shot = fmt::format("4-{}", pancake);
-  awaitArrow(player, shot);
   player.press(kJar);
   player.slideTo({800, 450});
   snapshot(player, fmt::format("pancake-{}-b", shot));

@@ -112,8 +112,8 @@ void Spreading::Resetvalue() {
   putSpoonAway();
   // She may have taken the spoon again meanwhile, and has just lost it.
   scene.hideAllHints();
+  // Placed only: the arrow keeps the opacity that it had, which leaves it out of sight.
   scene.arrowHint().BlinkHint(kBesideJar, 0);
-  pointHome(kArrowBackAfter);
 }
 
 void Spreading::putSpoonAway() {

@@ -1,5 +1,7 @@
 #include "levels/pancake/stove/plating.h"
 
+#include <algorithm>
+
 namespace tortelane::pancake {
 namespace {
 
@@ -23,6 +25,28 @@ constexpr Vec2 kHandOffs[] = {{876, 602}, {785, 581}, {837, 540}};
 constexpr Vec2 kPlateSlots[] = {{755, 623}, {656, 626}, {700, 541}};
 
 Action backToRest() { return moveTo(0.2f, kRestingFlipper.at); }
+
+Rect around(const Rect& one, const Rect& other) {
+  const float x = std::min(one.x, other.x);
+  const float y = std::min(one.y, other.y);
+  return {x, y, std::max(one.right(), other.right()) - x, std::max(one.top(), other.top()) - y};
+}
+
+Rect fromWindow(const Node& layer, const Rect& box) {
+  const Vec2 low = layer.fromWindow({box.x, box.y});
+  const Vec2 high = layer.fromWindow({box.right(), box.top()});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// How far a box must move to lie within another, which is the larger.
+Vec2 shiftInto(const Rect& box, const Rect& frame) {
+  const auto along = [](float low, float high, float frameLow, float frameHigh) {
+    if (low < frameLow) return frameLow - low;
+    return high > frameHigh ? frameHigh - high : 0.f;
+  };
+  return {along(box.x, box.right(), frame.x, frame.right()),
+          along(box.y, box.top(), frame.y, frame.top())};
+}
 
 }  // namespace
 
@@ -65,7 +89,10 @@ void Plating::follow() {
 }
 
 void Plating::release() {
-  if (load) return pointAtLoadedFlipper();
+  if (load) {
+    keepInSight(pan.pancakes[*load].cooked);
+    return pointAtLoadedFlipper();
+  }
   flipper.run(sequence(backToRest(), hideSelf()));
   restingFlipper.run(showAfter(0.2f));
   pointHome(0);
@@ -87,6 +114,23 @@ void Plating::lift(std::size_t slot) {
   flipper.run(sequence(moveTo(0.5f, pancake.position() + Vec2{Pan::kFlipperReach, 0}),
                        Pan::slideUnder(pancake, -kBlade.x),
                        call([this] { pointAtLoadedFlipper(); })));
+}
+
+void Plating::keepInSight(Sprite& pancake) {
+  // Let go past an edge, they would be lost to her, arrow and all; and a tap on a pancake that lay
+  // under the home button would leave the kitchen.
+  const Size arrow = scene.arrowHint().bobArrow.size();
+  const Vec2 arrowAt = flipper.position() + kBelowFlipper;
+  const Rect arrowBox{arrowAt.x - arrow.width / 2, arrowAt.y - arrow.height / 2, arrow.width,
+                      arrow.height};
+  const Rect all = around(around(flipper.box(), pancake.box()), arrowBox);
+
+  Vec2 shift = shiftInto(all, fromWindow(scene, {0, 0, kDesignSize.width, kDesignSize.height}));
+  const MenuItem& home = scene.settingPanel.homeItem;
+  const Rect homeBox = fromWindow(scene, home.toWindow().bounds(home.size()));
+  if ((shift + all).meets(homeBox)) shift.y = homeBox.y - all.top();
+  flipper.setPosition(flipper.position() + shift);
+  pancake.setPosition(pancake.position() + shift);
 }
 
 void Plating::pointAtLoadedFlipper() { scene.pointAt({flipper.position() + kBelowFlipper, 180}); }

@@ -27,6 +27,8 @@ class Plating : public DragStep {
   Rect flipperTip() const;
   void seekPancake();
   void lift(std::size_t slot);
+  /// A loaded flipper stays where she lets it go, as long as she can see it and reach it there.
+  void keepInSight(Sprite& pancake);
   void pointAtLoadedFlipper();
   void carry(Sprite& pancake);
   void serve(std::size_t slot);
