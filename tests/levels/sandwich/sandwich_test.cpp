@@ -271,7 +271,7 @@ TEST_F(Sandwich, AFullCoatStaysFullAndTheSandwichCanBeDraggedAndDropped) {
   EXPECT_TRUE(player.sees(kHomeButton));
 }
 
-TEST_F(Sandwich, SprinklesMayComeFirstAndNothingInTheFinaleCancelsTheWheel) {
+TEST_F(Sandwich, SprinklesMayComeFirstAndTheFinaleWaitsUntouchedForTheWheel) {
   cookToGarnish(player);
   turnPage(player, kNextPage);
   shakeSprinkles(player, 3);
@@ -282,12 +282,23 @@ TEST_F(Sandwich, SprinklesMayComeFirstAndNothingInTheFinaleCancelsTheWheel) {
   pourSyrup(player, 4);
   ASSERT_EQ(player.timesHeard(kReady), 1);
   EXPECT_EQ(player.find("Ph6_p5_Cream_4.png")->opacity, 255) << "the last drop soaks in fully";
-  player.waitUntil("the gate to open", [&] { return player.now() > heard(kReady) + 0.5; });
+
+  // Until the wheel comes, nothing in the kitchen answers.
+  player.waitUntil("the gate to open", [&] { return player.now() > heard(kReady) + 2.1; });
+  const Vec2 sandwich = player.where(kSlice);
+  const int taps = player.timesHeard("tap button.mp3");
   player.tap("Ph3_p1_Milk-.png");
-  ASSERT_LT(player.now(), heard(kReady) + 2);
-  EXPECT_GT(player.find("Ph3_p1_Milk-.png")->actions, 0) << "it opens once the bottle is back";
+  player.tap("SV_BG_Obj_8.png");
+  player.press(Vec2{511, 352});
+  player.slideTo({760, 520});
+  EXPECT_EQ(player.find("Ph3_p1_Milk-.png")->actions, 0);
+  EXPECT_EQ(player.find("SV_BG_Obj_8.png")->actions, 0);
+  EXPECT_THAT(player.where(kSlice), IsAt(sandwich));
+  player.lift();
   player.tap(kNextPage);
   player.tap("Ph3_p4_Syrup_On-panel_1.png");
+  EXPECT_EQ(player.timesHeard("tap button.mp3"), taps);
+  ASSERT_LT(player.now(), heard(kReady) + 5);
   expectWheelThenNextMarker(player, kLevel);
 }
 
