@@ -143,15 +143,22 @@ TEST_F(Sandwich, AMixInStillInTheHandGoesBackWhenThePanelLocks) {
   expectHomeLeavesQuietly(player);
 }
 
-TEST_F(Sandwich, AShakyTapOnTheMilkOrTheSugarPoursNothing) {
+TEST_F(Sandwich, TheMilkAndTheSugarPourOnlyOnceCarriedToTheJar) {
   playToMixIns();
-  for (const Vec2 top : {Vec2{137, 265}, Vec2{325, 265}}) {
-    player.scribble(top, top, 1.2, 5);
+  for (const MixIn mixIn : {Milk, Sugar}) {
+    // A shaky finger on the corner nearest the jar, straying a little higher.
+    const Rect icon =
+        player.find(fmt::format("Ph6_p2_Items_OnPanel_{}.png", static_cast<int>(mixIn)))->box;
+    const Vec2 corner = player.toScene({icon.right() - 3, icon.top() - 3});
+    player.scribble(corner, corner + Vec2{0, 10}, 1.2, 8);
     player.wait(0.5);
   }
   EXPECT_EQ(player.timesHeard("Ph2_lead open.mp3"), 3) << "for the fruit, and for each of the two";
   EXPECT_EQ(player.timesHeard("ph6_milk pour in jar.mp3"), 0);
   EXPECT_EQ(player.timesHeard("ph1_new_Sugar falling.mp3"), 0);
+
+  addMixIn(player, Milk);
+  EXPECT_EQ(player.timesHeard("ph6_milk pour in jar.mp3"), 1);
 }
 
 TEST_F(Sandwich, AQuickPickKeepsItsArrow) {
