@@ -86,8 +86,10 @@ void Garnish::NavCall(MenuItem& button) {
 }
 
 void Garnish::onTouchesBegan() {
+  // Once the sandwich is ready the kitchen only waits for the wheel: nothing in it answers.
+  if (finished()) return;
   pokeProps();
-  if (!finished() && toolPanel.holds(scene.touchPoint)) {
+  if (toolPanel.holds(scene.touchPoint)) {
     physicsOn = false;
     SyrupAndSprinkles::onTouchesBegan();
   }

@@ -34,9 +34,6 @@ constexpr Slot kSlots[] = {
 constexpr Arrow kPourHere{{203, 662}, 311, BobUpLeft};
 constexpr Arrow kDropHere{{405, 671}, 311, BobUpLeft};
 
-/// The carton's and the bag's boxes reach the jar from the panel itself, where a mere tap would
-/// pour.
-constexpr float kOffPanel = 300;
 constexpr Vec2 kMilkPours{186, 471};
 constexpr Vec2 kSugarPours{95, 555};
 constexpr Vec2 kSugarGrains[] = {{382, 668}, {391, 660}, {400, 645}, {409, 628}, {418, 619},
@@ -106,7 +103,7 @@ bool MixIns::follow() {
 bool MixIns::atJar(const MixIn& mixIn) const {
   const Sprite& inHand = mixIn.inHand;
   if (mixIn.kind == Kind::Pieces) return inHand.box().meets(juicer.capClosed.box());
-  return inHand.y() > kOffPanel && inHand.holds(JamJuicer::kPourPoint);
+  return inHand.holds(JamJuicer::kPourPoint);
 }
 
 bool MixIns::putBack() {

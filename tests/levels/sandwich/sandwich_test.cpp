@@ -143,15 +143,22 @@ TEST_F(Sandwich, AMixInStillInTheHandGoesBackWhenThePanelLocks) {
   expectHomeLeavesQuietly(player);
 }
 
-TEST_F(Sandwich, AShakyTapOnTheMilkOrTheSugarPoursNothing) {
+TEST_F(Sandwich, TheMilkAndTheSugarPourOnlyOnceCarriedToTheJar) {
   playToMixIns();
-  for (const Vec2 top : {Vec2{137, 265}, Vec2{325, 265}}) {
-    player.scribble(top, top, 1.2, 5);
+  for (const MixIn mixIn : {Milk, Sugar}) {
+    // A shaky finger on the corner nearest the jar, straying a little higher.
+    const Rect icon =
+        player.find(fmt::format("Ph6_p2_Items_OnPanel_{}.png", static_cast<int>(mixIn)))->box;
+    const Vec2 corner = player.toScene({icon.right() - 3, icon.top() - 3});
+    player.scribble(corner, corner + Vec2{0, 10}, 1.2, 8);
     player.wait(0.5);
   }
   EXPECT_EQ(player.timesHeard("Ph2_lead open.mp3"), 3) << "for the fruit, and for each of the two";
   EXPECT_EQ(player.timesHeard("ph6_milk pour in jar.mp3"), 0);
   EXPECT_EQ(player.timesHeard("ph1_new_Sugar falling.mp3"), 0);
+
+  addMixIn(player, Milk);
+  EXPECT_EQ(player.timesHeard("ph6_milk pour in jar.mp3"), 1);
 }
 
 TEST_F(Sandwich, AQuickPickKeepsItsArrow) {
@@ -271,7 +278,7 @@ TEST_F(Sandwich, AFullCoatStaysFullAndTheSandwichCanBeDraggedAndDropped) {
   EXPECT_TRUE(player.sees(kHomeButton));
 }
 
-TEST_F(Sandwich, SprinklesMayComeFirstAndNothingInTheFinaleCancelsTheWheel) {
+TEST_F(Sandwich, SprinklesMayComeFirstAndTheFinaleWaitsUntouchedForTheWheel) {
   cookToGarnish(player);
   turnPage(player, kNextPage);
   shakeSprinkles(player, 3);
@@ -282,12 +289,23 @@ TEST_F(Sandwich, SprinklesMayComeFirstAndNothingInTheFinaleCancelsTheWheel) {
   pourSyrup(player, 4);
   ASSERT_EQ(player.timesHeard(kReady), 1);
   EXPECT_EQ(player.find("Ph6_p5_Cream_4.png")->opacity, 255) << "the last drop soaks in fully";
-  player.waitUntil("the gate to open", [&] { return player.now() > heard(kReady) + 0.5; });
+
+  // Until the wheel comes, nothing in the kitchen answers.
+  player.waitUntil("the gate to open", [&] { return player.now() > heard(kReady) + 2.1; });
+  const Vec2 sandwich = player.where(kSlice);
+  const int taps = player.timesHeard("tap button.mp3");
   player.tap("Ph3_p1_Milk-.png");
-  ASSERT_LT(player.now(), heard(kReady) + 2);
-  EXPECT_GT(player.find("Ph3_p1_Milk-.png")->actions, 0) << "it opens once the bottle is back";
+  player.tap("SV_BG_Obj_8.png");
+  player.press(Vec2{511, 352});
+  player.slideTo({760, 520});
+  EXPECT_EQ(player.find("Ph3_p1_Milk-.png")->actions, 0);
+  EXPECT_EQ(player.find("SV_BG_Obj_8.png")->actions, 0);
+  EXPECT_THAT(player.where(kSlice), IsAt(sandwich));
+  player.lift();
   player.tap(kNextPage);
   player.tap("Ph3_p4_Syrup_On-panel_1.png");
+  EXPECT_EQ(player.timesHeard("tap button.mp3"), taps);
+  ASSERT_LT(player.now(), heard(kReady) + 5);
   expectWheelThenNextMarker(player, kLevel);
 }
 
