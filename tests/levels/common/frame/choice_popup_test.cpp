@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "kit/effects.h"
+#include "levels/fruit_candy/recipe.h"
 #include "support/journey.h"
 
 namespace tortelane {
@@ -46,21 +47,25 @@ const Choice kChoices[] = {
     {6, "Sandwich", "SAN_Bread_{}_onPanel.png", {}, {0, 10}, {512, 400}, "SAN_Bread_{}.png"},
 };
 
+void awaitAllFive(Player& player, std::string_view choice) {
+  player.waitUntil("all five to choose from", [&] {
+    for (int n = 1; n <= 5; ++n) {
+      const auto it = player.find(numbered(choice, n));
+      if (!it || it->actions > 1 || it->box.height < 40) return false;
+    }
+    return true;
+  });
+  player.wait(1);
+}
+
+Rect popupBox(const Player& player) { return player.find(kPopup).value().box; }
+
 class ChoicePopup : public testing::TestWithParam<Choice> {
  protected:
   ChoicePopup() {
     openLevel(player, choice.level);
-    player.waitUntil("all five to choose from", [&] {
-      for (int n = 1; n <= 5; ++n) {
-        const auto it = player.find(numbered(choice.choice, n));
-        if (!it || it->actions > 1 || it->box.height < 40) return false;
-      }
-      return true;
-    });
-    player.wait(1);
+    awaitAllFive(player, choice.choice);
   }
-
-  Rect popupBox() const { return player.find(kPopup).value().box; }
 
   const Choice& choice = GetParam();
   Player player;
@@ -70,12 +75,12 @@ class ChoicePopup : public testing::TestWithParam<Choice> {
 TEST_P(ChoicePopup, LeavesEveryChoiceFreeWhileItAsks) {
   snapshot(player, fmt::format("popup-{}", choice.name));
   ASSERT_TRUE(player.sees(kPopup));
-  EXPECT_LT(popupBox().width, 1024) << "the sign is not the size of the window";
+  EXPECT_LT(popupBox(player).width, 1024) << "the sign is not the size of the window";
 
   for (int n = 1; n <= 5; ++n) {
     const std::string picture = numbered(choice.choice, n);
     const Sighting onPanel = player.find(picture).value();
-    EXPECT_FALSE(popupBox().meets(onPanel.box)) << picture << " is under the sign";
+    EXPECT_FALSE(popupBox(player).meets(onPanel.box)) << picture << " is under the sign";
 
     const Vec2 from = player.where(picture);
     player.press(from);
@@ -102,6 +107,32 @@ TEST_P(ChoicePopup, GoesAwayWhenTapped) {
   player.wait(0.5);
   EXPECT_FALSE(player.sees(kPopup));
   EXPECT_FALSE(player.sees("Text-Popup.png"));
+}
+
+// The sticks come while it may still ask; their tops may lie under it, but never their middles.
+TEST(ChoicePopupOverSticks, LeavesEveryStickFree) {
+  Player player;
+  openLevel(player, 3);
+  awaitAllFive(player, "Ph3_p1_Fruits_OnPanel_{}.png");
+  for (const int place : {0, 1}) {
+    fruit_candy::carryUpTo(player, fruit_candy::plateFruit(place + 1),
+                           fruit_candy::kTrayPlaces[place]);
+    player.wait(0.4);
+  }
+  awaitAllFive(player, "Ph3_p1_Stick-box-{}.png");
+  snapshot(player, "popup-FruitCandy-sticks");
+
+  for (int n = 1; n <= 5; ++n) {
+    const Vec2 box = player.where(fruit_candy::stickBox(n));
+    ASSERT_TRUE(player.sees(kPopup));
+    EXPECT_FALSE(popupBox(player).holds(player.toWindow(box)));
+    player.press(box);
+    player.slideTo(box - Vec2{0, 20});
+    EXPECT_THAT(player.where(numbered("Ph3_p1_Stick-{}.png", n)), IsNear(box - Vec2{0, 20}, 100))
+        << "stick " << n << " does not follow her finger";
+    player.lift();
+    player.wait(1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChoicePopup, testing::ValuesIn(kChoices),
