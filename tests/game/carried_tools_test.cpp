@@ -5,6 +5,7 @@
 #include "levels/jelly/recipe.h"
 #include "levels/roll_cake/recipe.h"
 #include "levels/sandwich/recipe.h"
+#include "levels/smoothie/recipe.h"
 
 namespace tortelane {
 namespace {
@@ -86,6 +87,20 @@ void jellyJuicer(Player& player) {
   player.wait(0.4);
 }
 
+void smoothieJuicer(Player& player) {
+  smoothie::cutFruits(player);
+  player.tap("Ph2_p2_Cap-Closed.png");
+  player.wait(0.2);
+}
+
+void jellyStove(Player& player) {
+  jellyJuicer(player);
+  jelly::blend(player);
+  jelly::awaitArrow(player, "jelly-2-a-jug");
+}
+
+constexpr Rect kOverPot{501, 454, 0, 0};
+
 const CarriedTool kTools[] = {
     {"DonutFlour", 1, bowlAfter(0), "ph1_p1_Flour-Packet-On-Table.png",
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kIntoBowl},
@@ -112,6 +127,12 @@ const CarriedTool kTools[] = {
        player.wait(0.4);
      },
      "ph5_p2_paneltool2.png", "ph5_p2_paneltool2.png", kPourPoint},
+    {"SmoothiePlate",
+     2,
+     smoothieJuicer,
+     "Plate-On-Panel.png",
+     "Plate-On-Panel_shdw.png",
+     {388, 684, 0, 0}},
     {"JellyJug", 7, jellyJuicer, jelly::kJug, jelly::kJug, {455, 377, 0, 0}},
     {"JellyMilk",
      7,
@@ -122,6 +143,16 @@ const CarriedTool kTools[] = {
      jelly::kMilk,
      jelly::kMilk,
      {367, 606, 0, 0}},
+    {"JellyFullJug", 7, jellyStove, "Ph7_p3_Fruits4_Step-1.png", "Ph7_p3_Fruits4_Step-1.png",
+     kOverPot},
+    {"JellySugar", 7,
+     [](Player& player) {
+       jellyStove(player);
+       jelly::fillPot(player, 4);
+       player.wait(2);
+       jelly::awaitArrow(player, "jelly-2-c-sugar");
+     },
+     jelly::kSugarPacket, "Ph3_p2_Sugar-packet-on-Hand.png", kOverPot},
 };
 
 class CarriedTools : public testing::TestWithParam<CarriedTool> {};
