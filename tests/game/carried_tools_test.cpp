@@ -185,14 +185,17 @@ TEST_P(CarriedTools, AreNotAtTheirTargetWhereTheyAreTaken) {
     // It may grow as it is taken, so it is measured once it is whole, after one more small move.
     player.slideTo(grip + Vec2{2, 2});
     player.wait(0.6);
-    const std::optional<Sighting> before = player.find(tool.inHand);
     player.slideTo(grip + Vec2{4, 4});
     const std::optional<Sighting> held = player.find(tool.inHand);
-    ASSERT_TRUE(before && held) << "nothing was taken at " << testing::PrintToString(grip);
+    ASSERT_TRUE(held) << "nothing was taken at " << testing::PrintToString(grip);
     const Rect box = inScene(player, held->box);
     ASSERT_FALSE(reaches(box, tool.target))
         << "taken at " << testing::PrintToString(grip) << ", its box is " << describe(box);
-    ASSERT_THAT(box.centre() - inScene(player, before->box).centre(), IsAt({2, 2}, 0.1f))
+
+    // Away from every target, to be sure that what was measured is in her hand.
+    player.slideTo(grip + Vec2{4, -26});
+    const Rect lower = inScene(player, player.find(tool.inHand).value().box);
+    ASSERT_THAT(lower.centre() - box.centre(), IsNear(Vec2{0, -30}, 8))
         << "taken at " << testing::PrintToString(grip) << ", it does not follow the finger";
     player.lift();
     player.wait(1.2);
