@@ -39,7 +39,7 @@ bool reaches(const Rect& box, const Rect& target) {
 // The batter bowl of the donut and the cupcake.
 
 constexpr Rect kIntoBowl{511, 541, 10, 10};
-constexpr Rect kEggIntoBowl{511, 541, 5, 5};
+constexpr Rect kPouredOrCrackedIntoBowl{511, 541, 5, 5};
 constexpr Vec2 kOverBowl{490, 500};
 
 void awaitTool(Player& player, std::string_view picture) {
@@ -75,13 +75,8 @@ void sandwichMixIns(Player& player) {
   sandwich::addFruit(player, 4);
 }
 
-void rollCakeMixer(Player& player) {
-  fruit_chooser::chooseAndQuarter(player, 4);
-  player.waitForPicture(kBobbingArrow);
-  player.wait(0.4);
-}
-
-void jellyJuicer(Player& player) {
+/// The roll cake's mixer or the jelly's juicer, whichever the level goes on to.
+void pastTheFruitChooser(Player& player) {
   fruit_chooser::chooseAndQuarter(player, 4);
   player.waitForPicture(kBobbingArrow);
   player.wait(0.4);
@@ -94,7 +89,7 @@ void smoothieJuicer(Player& player) {
 }
 
 void jellyStove(Player& player) {
-  jellyJuicer(player);
+  pastTheFruitChooser(player);
   jelly::blend(player);
   jelly::awaitArrow(player, "jelly-2-a-jug");
 }
@@ -106,9 +101,10 @@ const CarriedTool kTools[] = {
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kIntoBowl},
     {"DonutSugar", 1, bowlAfter(1), "Ph3_p2_Sugar-packet-on-Table.png",
      "Ph3_p2_Sugar-packet-on-Table.png", kIntoBowl},
-    {"DonutWater", 1, bowlAfter(2), "NewjugWithSshadow.png", "NewJugUse.png", kEggIntoBowl},
+    {"DonutWater", 1, bowlAfter(2), "NewjugWithSshadow.png", "NewJugUse.png",
+     kPouredOrCrackedIntoBowl},
     {"DonutEgg", 1, bowlAfter(3), "ph1_p1_Egg-brk-step-1.png", "ph1_p1_Egg-brk-step-1_1.png",
-     kEggIntoBowl},
+     kPouredOrCrackedIntoBowl},
     {"CupcakeFlour", 4, bowlAfter(0), "ph1_p1_Flour-Packet-On-Table.png",
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kIntoBowl},
     {"CupcakeSugar", 4, bowlAfter(1), "Ph3_p2_Sugar-packet-on-Table.png",
@@ -117,11 +113,11 @@ const CarriedTool kTools[] = {
      kPourPoint},
     {"SandwichSugar", 6, sandwichMixIns, "Ph6_p2_Items_OnPanel_2.png", "Ph6_p2_Items_OnUse_2.png",
      kPourPoint},
-    {"RollCakeMilk", 5, rollCakeMixer, "ph5_p2_paneltool1.png", "Ph6_p2_Items_OnUse_1.png",
+    {"RollCakeMilk", 5, pastTheFruitChooser, "ph5_p2_paneltool1.png", "Ph6_p2_Items_OnUse_1.png",
      kPourPoint},
     {"RollCakeSugar", 5,
      [](Player& player) {
-       rollCakeMixer(player);
+       pastTheFruitChooser(player);
        roll_cake::addIngredient(player, "a-milk");
        player.waitForPicture(kBobbingArrow);
        player.wait(0.4);
@@ -133,11 +129,11 @@ const CarriedTool kTools[] = {
      "Plate-On-Panel.png",
      "Plate-On-Panel_shdw.png",
      {388, 684, 0, 0}},
-    {"JellyJug", 7, jellyJuicer, jelly::kJug, jelly::kJug, {455, 377, 0, 0}},
+    {"JellyJug", 7, pastTheFruitChooser, jelly::kJug, jelly::kJug, {455, 377, 0, 0}},
     {"JellyMilk",
      7,
      [](Player& player) {
-       jellyJuicer(player);
+       pastTheFruitChooser(player);
        jelly::placeJug(player);
      },
      jelly::kMilk,
