@@ -96,6 +96,12 @@ void jellyStove(Player& player) {
 
 constexpr Rect kOverPot{501, 454, 0, 0};
 
+void jellyMoulds(Player& player) {
+  jellyStove(player);
+  jelly::boil(player, 4);
+  jelly::awaitArrow(player, "jelly-3-a-jug");
+}
+
 const CarriedTool kTools[] = {
     {"DonutFlour", 1, bowlAfter(0), "ph1_p1_Flour-Packet-On-Table.png",
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kIntoBowl},
@@ -149,6 +155,18 @@ const CarriedTool kTools[] = {
        jelly::awaitArrow(player, "jelly-2-c-sugar");
      },
      jelly::kSugarPacket, "Ph3_p2_Sugar-packet-on-Hand.png", kOverPot},
+    {"JellyJugToLeftMould",
+     7,
+     jellyMoulds,
+     "Ph7_p4_Fruits4_Step-1.png",
+     "Ph7_p4_Fruits4_Step-1.png",
+     {320, 509, 0, 0}},
+    {"JellyJugToRightMould",
+     7,
+     jellyMoulds,
+     "Ph7_p4_Fruits4_Step-1.png",
+     "Ph7_p4_Fruits4_Step-1.png",
+     {551, 509, 0, 0}},
 };
 
 class CarriedTools : public testing::TestWithParam<CarriedTool> {};
