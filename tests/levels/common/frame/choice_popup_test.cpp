@@ -1,0 +1,142 @@
+#include <fmt/core.h>
+
+#include "kit/effects.h"
+#include "levels/fruit_candy/recipe.h"
+#include "support/journey.h"
+
+namespace tortelane {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr std::string_view kPopup = "Complete_PopupBg.png";
+
+/// A recipe that opens by asking her to choose, and what she may choose from while it asks.
+struct Choice {
+  int level;
+  std::string_view name;
+  /// Each of the five things on the panel.
+  std::string_view choice;
+  /// What follows the finger once one is taken, if not the thing itself.
+  std::string_view inHand;
+  /// A short drag that leaves the choice open.
+  Vec2 nudge;
+  /// Where a carried choice is taken, and what shows that it was.
+  Vec2 board;
+  std::string_view taken;
+};
+
+void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.name; }
+
+const Choice kChoices[] = {
+    {2,
+     "Smoothie",
+     "SV_Fruit_Panel_{}.png",
+     "SV_Fruit_Panel_{}_shd.png",
+     {0, 20},
+     {512, 400},
+     "SV_Fruit_{}.png"},
+    {3,
+     "FruitCandy",
+     "Ph3_p1_Fruits_OnPanel_{}.png",
+     "Ph3_p1_Fruits_OnPlate_{}_1.png",
+     {0, -20},
+     {371, 400},
+     "Ph3_p1_Fruits_OnPlate_{}_1.png"},
+    {5, "FruitChooser", "SV_Fruit_Panel_{}.png", {}, {0, 20}, {512, 400}, "SV_Fruit_{}.png"},
+    {6, "Sandwich", "SAN_Bread_{}_onPanel.png", {}, {0, 10}, {512, 400}, "SAN_Bread_{}.png"},
+};
+
+void awaitAllFive(Player& player, std::string_view choice) {
+  player.waitUntil("all five to choose from", [&] {
+    for (int n = 1; n <= 5; ++n) {
+      const auto it = player.find(numbered(choice, n));
+      if (!it || it->actions > 1 || it->box.height < 40) return false;
+    }
+    return true;
+  });
+  player.wait(1);
+}
+
+Rect popupBox(const Player& player) { return player.find(kPopup).value().box; }
+
+class ChoicePopup : public testing::TestWithParam<Choice> {
+ protected:
+  ChoicePopup() {
+    openLevel(player, choice.level);
+    awaitAllFive(player, choice.choice);
+  }
+
+  const Choice& choice = GetParam();
+  Player player;
+};
+
+// A child who never taps the sign must still be able to choose, at once and from every plate.
+TEST_P(ChoicePopup, LeavesEveryChoiceFreeWhileItAsks) {
+  snapshot(player, fmt::format("popup-{}", choice.name));
+  ASSERT_TRUE(player.sees(kPopup));
+  EXPECT_LT(popupBox(player).width, 1024) << "the sign is not the size of the window";
+
+  for (int n = 1; n <= 5; ++n) {
+    const std::string picture = numbered(choice.choice, n);
+    const Sighting onPanel = player.find(picture).value();
+    EXPECT_FALSE(popupBox(player).meets(onPanel.box)) << picture << " is under the sign";
+
+    const Vec2 from = player.where(picture);
+    player.press(from);
+    player.slideTo(from + choice.nudge);
+    const std::string inHand = numbered(choice.inHand.empty() ? choice.choice : choice.inHand, n);
+    EXPECT_THAT(player.where(inHand), IsNear(from + choice.nudge, 100))
+        << picture << " does not follow her finger";
+    player.lift();
+    player.wait(1);
+    ASSERT_TRUE(player.sees(kPopup));
+  }
+
+  const std::string last = numbered(choice.choice, 5);
+  player.carry(last, choice.board);
+  player.wait(1);
+  EXPECT_TRUE(player.sees(numbered(choice.taken, 5)));
+  EXPECT_TRUE(player.sees(kPopup)) << "the sign went away by itself";
+  EXPECT_THAT(missingAssets(player), IsEmpty());
+}
+
+// Tapping it still sends it away, and then nothing of it is left to take a touch.
+TEST_P(ChoicePopup, GoesAwayWhenTapped) {
+  player.tap(player.where(kPopup));
+  player.wait(0.5);
+  EXPECT_FALSE(player.sees(kPopup));
+  EXPECT_FALSE(player.sees("Text-Popup.png"));
+}
+
+// The sticks come while it may still ask; their tops may lie under it, but never their middles.
+TEST(ChoicePopupOverSticks, LeavesEveryStickFree) {
+  Player player;
+  openLevel(player, 3);
+  awaitAllFive(player, "Ph3_p1_Fruits_OnPanel_{}.png");
+  for (const int place : {0, 1}) {
+    fruit_candy::carryUpTo(player, fruit_candy::plateFruit(place + 1),
+                           fruit_candy::kTrayPlaces[place]);
+    player.wait(0.4);
+  }
+  awaitAllFive(player, "Ph3_p1_Stick-box-{}.png");
+  snapshot(player, "popup-FruitCandy-sticks");
+
+  for (int n = 1; n <= 5; ++n) {
+    const Vec2 box = player.where(fruit_candy::stickBox(n));
+    ASSERT_TRUE(player.sees(kPopup));
+    EXPECT_FALSE(popupBox(player).holds(player.toWindow(box)));
+    player.press(box);
+    player.slideTo(box - Vec2{0, 20});
+    EXPECT_THAT(player.where(numbered("Ph3_p1_Stick-{}.png", n)), IsNear(box - Vec2{0, 20}, 100))
+        << "stick " << n << " does not follow her finger";
+    player.lift();
+    player.wait(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChoicePopup, testing::ValuesIn(kChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tortelane
