@@ -20,7 +20,8 @@ constexpr PagedToolPanel::Layout kPanel{
     .second = ToolPage::shakers({166, 100}, 166),
 };
 
-constexpr SyrupBottle::Values kPour{.pourZone = {267, 419, 200, 200}, .dropEndY = 335};
+constexpr SyrupBottle::Values kPour{
+    .pourZone = {267, 419, 200, 200}, .dropEndY = 335, .dropsTakeTurns = true};
 constexpr Vec2 kDropBurst{432, 395};
 
 constexpr Vec2 kShakerOffset{50, 100};

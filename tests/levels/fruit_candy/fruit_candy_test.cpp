@@ -271,6 +271,19 @@ TEST_F(FruitCandy, TheDropThatEndsTheRecipeGoesOnSoakingIn) {
   EXPECT_EQ(player.find(lastCoat)->opacity, 255);
 }
 
+TEST_F(FruitCandy, ADropFollowsTheOtherAsSoonAsItIsLowEnough) {
+  cookUntilDecoration(player, order);
+  player.press(syrupOnPanel(order.syrup));
+  const Vec2 over{player.where(wholeFruit(order.fruits[0])).x - 190, 480};
+  player.slideTo(over);
+  int mostInView = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    player.slideTo(over + Vec2{static_cast<float>(frame % 2), 0});
+    mostInView = std::max(mostInView, player.countInView("Ph3_p4_Syrup_Drop_"));
+  }
+  EXPECT_EQ(mostInView, 2) << "the second drop does not wait for the first to land";
+}
+
 TEST(FruitCandyCounter, CandiesCanBeFlungAndStayUprightWithinTheWalls) {
   for (const int fps : {30, 60, 120}) {
     SCOPED_TRACE(fps);

@@ -8,15 +8,11 @@ namespace {
 constexpr std::string_view kDropPictures = "Ph3_p4_Syrup_Drop_{}.png";
 constexpr float kUpright = 248;
 constexpr float kPouring = 0;
-/// A drop waits until the other one is below this, off to the side where it has landed.
+/// A drop waits until the other one is below this.
 constexpr float kOutOfTheWay = 320;
 constexpr Vec2 kSpentDrop{kParked.x, -100};
 
 Sprite* addDrop(Node& scene) { return &scene.addSprite({numbered(kDropPictures, 1), kParked, 10}); }
-
-/// A drop from a bottle held very low stays below the line all through its fall, so its place
-/// off to the side tells that it has landed.
-bool outOfTheWay(const Sprite& drop) { return drop.y() < kOutOfTheWay && drop.x() == kSpentDrop.x; }
 
 }  // namespace
 
@@ -34,20 +30,27 @@ bool SyrupBottle::pour() {
   if (!bottle.busy()) bottle.run(rotateTo(0.3f, kPouring));
   if (bottle.rotation() != kPouring) return false;
 
-  // Each falling drop keeps the other busy for a moment, the first one with the drop sound, and
-  // neither falls before the other has landed: they take turns.
+  // Only the first drop is heard. Where the drops take turns, each falling drop also keeps the
+  // other busy for a moment, the first one with its sound.
   const auto [first, second] = syrupDrops;
   if (!first->busy() && outOfTheWay(*second)) {
     fall(*first);
-    second->run(sequence(delay(0.2f), FxSoundAction::create("ph1_p1_Flavor drop.mp3", 0.44f)));
+    Sprite& heard = values.dropsTakeTurns ? *second : *first;
+    heard.run(sequence(delay(0.2f), FxSoundAction::create("ph1_p1_Flavor drop.mp3", 0.44f)));
     return true;
   }
   if (!second->busy() && outOfTheWay(*first)) {
     fall(*second);
-    first->run(delay(0.2f));
+    if (values.dropsTakeTurns) first->run(delay(0.2f));
     return true;
   }
   return false;
+}
+
+bool SyrupBottle::outOfTheWay(const Sprite& drop) const {
+  // A drop from a bottle held very low stays below the line all through its fall, so where drops
+  // take turns, only its place off to the side tells that it has landed.
+  return drop.y() < kOutOfTheWay && (!values.dropsTakeTurns || drop.x() == kSpentDrop.x);
 }
 
 void SyrupBottle::straighten() const {

@@ -16,6 +16,9 @@ class SyrupBottle {
     float dropEndY;
     /// Whether a drop takes a moment to appear at the spout.
     bool dropsFadeIn = false;
+    /// Whether each drop waits until the other has landed. Otherwise one may follow as soon as
+    /// the other is low enough.
+    bool dropsTakeTurns = false;
   };
 
   SyrupBottle(LevelSceneFrame& scene, Sprite& bottle, const Values& values);
@@ -35,6 +38,7 @@ class SyrupBottle {
 
  private:
   void fall(Sprite& drop) const;
+  bool outOfTheWay(const Sprite& drop) const;
 
   const Values values;
   int selectedSyrup = 0;
