@@ -25,8 +25,13 @@ void CarryStep::onTouchesEnded() {
 
 void CarryStep::setHeld(bool inHand) {
   held = inHand;
-  held ? scene.settingPanel.HideSettingPanel() : scene.settingPanel.ShowSettingPanel();
-  scene.hideAllHints();
+  if (held) {
+    scene.settingPanel.HideSettingPanel();
+    scene.hideAllHints();
+  } else {
+    scene.settingPanel.ShowSettingPanel();
+    clearHintsOnRelease();
+  }
   interrupt();
 }
 

@@ -25,6 +25,8 @@ class CarryStep : public KitchenStep {
 
   /// Comes before each pick, drop and putting back.
   virtual void interrupt() {}
+  /// The hints that go when she lets go, at the target or short of it.
+  virtual void clearHintsOnRelease() const { scene.hideAllHints(); }
 
   /// Holds a sprite a little above the finger, and over the rest of the kitchen.
   static void holdAbove(Node& item, Vec2 finger, int z = 10) {

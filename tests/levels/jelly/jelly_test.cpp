@@ -228,6 +228,34 @@ TEST_F(Jelly, AMouldLetGoShortFallsBackWithItsJellyShownAndNoNewHint) {
   awaitArrow(player, "jelly-5-b-panel");
 }
 
+TEST(JellyMoulds, AHintThatComesWhileAMouldIsHeldStaysWhileItsMouldIsThere) {
+  struct Case {
+    Side held;
+    float to;
+    bool hintStays;
+  };
+  // The hint shows how to lift the left mould.
+  for (const auto [held, to, hintStays] : {Case{Left, 560, true}, Case{Right, 560, true},
+                                           Case{Right, 630, true}, Case{Left, 630, false}}) {
+    SCOPED_TRACE(testing::Message() << (held == Left ? "left" : "right") << " to " << to);
+    Player player;
+    openLevel(player, kLevel);
+    fruit_chooser::chooseAndQuarter(player, kFruit);
+    blend(player);
+    boil(player, kFruit);
+    fillMoulds(player, kFruit, Left);
+    chill(player);
+    ASSERT_FALSE(player.sees(kDragArrow));
+    player.press(jellyOn(held));
+    player.slideTo({jellyOn(held).x, 520});
+    player.waitForPicture(kDragArrow);
+    player.slideTo({jellyOn(held).x, to});
+    player.lift();
+    player.wait(0.5);
+    EXPECT_EQ(player.sees(kDragArrow), hintStays);
+  }
+}
+
 TEST_F(Jelly, TheNextButtonPulsesOnlyFromAPourOnceBothCoatsHaveSet) {
   playTo(Garnish);
   for (const Side side : {Left, Right}) {

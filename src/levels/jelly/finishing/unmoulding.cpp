@@ -52,6 +52,8 @@ bool Unmoulding::follow(Vec2 finger) {
 
 void Unmoulding::drop() {
   heldItem->park();
+  // Gone with the left mould, the hint would show her how to lift nothing.
+  if (heldItem == flippedMoulds[0]) scene.arrowHint().HideHint();
   if (std::ranges::all_of(flippedMoulds, &Node::parked)) bothLifted();
 }
 

@@ -20,6 +20,8 @@ class Unmoulding : public CarryStep {
   bool follow(Vec2 finger) override;
   void drop() override;
   void putBack() override;
+  /// A hint that came while she held a mould still shows her the way.
+  void clearHintsOnRelease() const override {}
   void showHowToLift() const;
 
   ServingTable& table;
