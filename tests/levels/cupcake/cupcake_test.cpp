@@ -181,6 +181,8 @@ TEST_F(Cupcake, AFinishButtonWithASizeWouldServeTheCupcakesOnTheirTray) {
     auto* button = dynamic_cast<Sprite*>(node.get());
     if (button && button->pictureName() == "done.png") button->setScale(1);
   }
+  // The fruit page's arrows are still to come when the button is pressed.
+  player.tap(kNextPage);
   player.tap("done.png");
   player.wait(1 + 4 + 1);
   snapshot(player, "cupcake-4-g-served");
