@@ -12,6 +12,7 @@ constexpr std::string_view kTap = "tap button.mp3";
 constexpr std::string_view kReady = "WOW IT'S READY NOW .mp3";
 constexpr std::string_view kCookBar = "pancake_MAkeBar_Front.png";
 constexpr Vec2 kOnPlate[] = {{755, 623}, {656, 626}, {700, 541}};
+constexpr Vec2 kOverJar{878, 360};
 
 /// Pancake number `n`'s layer of that picture, as long as none has changed its z.
 Sighting nth(const Player& player, std::string_view picture, int n) {
@@ -216,7 +217,6 @@ TEST_F(Pancake, ThePlateTakesAPancakeHeldOverItOrBroughtByTheFlippersTip) {
 }
 
 TEST_F(Pancake, OnlyASpoonLetGoUnusedIsPointedBackToTheJar) {
-  constexpr Vec2 kOverJar{878, 360};
   playToFlips();
   flipPancakes(player);
   for (const int slot : {0, 1, 2}) platePancake(player, slot);
@@ -242,6 +242,18 @@ TEST_F(Pancake, OnlyASpoonLetGoUnusedIsPointedBackToTheJar) {
   spreadJam(player, 2);
   player.wait(0.3);
   EXPECT_FALSE(player.sees(kBobbingArrow));
+}
+
+TEST_F(Pancake, ASpoonTakenAgainBeforeItIsBackAndLetGoKeepsTheArrowAtTheJar) {
+  playToFlips();
+  flipPancakes(player);
+  for (const int slot : {0, 1, 2}) platePancake(player, slot);
+  awaitJam(player);
+  rush({kJar, kOverServed[0]});
+  rush({kJar, {800, 450}});
+  watch(player, 1.5, "pancake-4-spoon-put-back-early");
+  EXPECT_TRUE(seesArrowAt(player, kOverJar));
+  EXPECT_EQ(player.countInView(kBobbingArrow), 1);
 }
 
 /// Wholly within the window, give or take a rounding.

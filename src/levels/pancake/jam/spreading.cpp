@@ -1,5 +1,7 @@
 #include "levels/pancake/jam/spreading.h"
 
+#include <utility>
+
 namespace tortelane::pancake {
 namespace {
 
@@ -105,13 +107,13 @@ void Spreading::spread(std::size_t pancake) {
 }
 
 void Spreading::Resetvalue() {
-  held = false;
+  // She may have taken the spoon again meanwhile, and has just lost it, so its arrows at the
+  // pancakes go. One that she has put back keeps the arrow at the jar.
+  if (std::exchange(held, false)) scene.hideAllHints();
   scene.settingPanel.ShowSettingPanel();
   load.setPosition(spoon.size().centre());
   load.setOpacity(0);
   putSpoonAway();
-  // She may have taken the spoon again meanwhile, and has just lost it.
-  scene.hideAllHints();
   // Placed only: the arrow keeps the opacity that it had, which leaves it out of sight.
   scene.arrowHint().BlinkHint(kBesideJar, 0);
 }
