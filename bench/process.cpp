@@ -14,7 +14,7 @@
 namespace tortelane::bench {
 namespace {
 
-constexpr int kLaunches = 15;
+constexpr int kLaunches = 25;
 
 /// Runs a program up to its first frame. Returns its peak memory in megabytes.
 double runToFirstFrame(std::vector<const char*> command) {
@@ -39,16 +39,21 @@ void measureLaunch() {
   const TemporaryFolder store;
   std::vector<double> game;
   std::vector<double> bare;
+  std::vector<double> ratios;
+  // Each launch is timed beside a bare window's, so that whatever else the machine is doing at that
+  // moment weighs on both; the spread of those pairs still shows how much it matters.
   for (int i = 0; i < kLaunches; ++i) {
     game.push_back(millisecondsOf([&] {
       runToFirstFrame({GAME, "--store", store.path().c_str()});
     }));
     bare.push_back(millisecondsOf([] { runToFirstFrame({BARE_WINDOW}); }));
+    ratios.push_back(game.back() / bare.back());
   }
   const double ours = quantile(game, 0.5);
   const double least = quantile(bare, 0.5);
   report("launch to first frame against a bare window", ours / least, "x", Bound::AtMost, 1.3,
-         fmt::format("{:.0f} ms against {:.0f} ms", ours, least));
+         fmt::format("{:.0f} ms against {:.0f} ms; pairs {:.2f} to {:.2f} x (10th to 90th)", ours,
+                     least, quantile(ratios, 0.1), quantile(ratios, 0.9)));
 }
 
 double bareWindowPeakMegabytes() { return runToFirstFrame({BARE_WINDOW}); }

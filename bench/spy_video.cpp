@@ -25,7 +25,7 @@ class SpyVideo::Tapped : public Texture {
 };
 
 SpyVideo::SpyVideo()
-    : window_("tortelane-bench", AppShell().surfaceFormat(), false),
+    : window_(display_, "tortelane-bench", AppShell().surfaceFormat(), false),
       video_(makeRenderer(), SdlVideo::kLoaderThreads) {}
 
 sdl::Renderer SpyVideo::makeRenderer() {

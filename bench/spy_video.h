@@ -42,6 +42,7 @@ class SpyVideo : public Video {
 
   sdl::Renderer makeRenderer();
 
+  SdlWindow::Display display_;
   SdlWindow window_;
   SDL_Renderer* renderer_ = nullptr;
   SdlVideo video_;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -95,19 +96,25 @@ void play(Engine::Settings settings, bool fullscreen) {
     throw std::runtime_error("there is no asset folder " + settings.assetFolder);
   }
   Application& game = *tortelane_start(nullptr);
-  SdlWindow window("Tortelane", game.surfaceFormat(), fullscreen);
+  // A missing display is all that she needs to be told of.
+  const SdlWindow::Display display;
   if (settings.storeFolder.empty()) {
     settings.storeFolder = adoptPath(SDL_GetPrefPath("", "tortelane"));
   }
 
-  SdlVideo video(window.makeRenderer(), SdlVideo::kLoaderThreads);
+  // Before the video, which lets go of its renderer first.
+  std::optional<SdlWindow> window;
+  SdlVideo video(SdlVideo::kLoaderThreads);
   const std::unique_ptr<Speaker> speaker = openSpeaker();
   NoJava java;
   SdlBrowser browser;
   Observer nobody;
   Engine engine({video, *speaker, java, browser, nobody}, settings);
+  // The first scene's pictures decode while the window opens, which takes the display a while.
   if (!game.launch()) throw std::runtime_error("the game could not start");
-  Loop(window, engine, game).run();
+  window.emplace(display, "Tortelane", game.surfaceFormat(), fullscreen);
+  video.drawWith(window->makeRenderer());
+  Loop(*window, engine, game).run();
 }
 
 }  // namespace

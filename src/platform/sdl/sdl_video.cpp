@@ -21,12 +21,13 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && sizeof(Colour) == sizeof(S
 /// Uploaded when it is first drawn, after which its pixels are let go.
 class SdlTexture : public Texture {
  public:
-  SdlTexture(SDL_Renderer& renderer, Pixels pixels)
+  SdlTexture(const sdl::Renderer& renderer, Pixels pixels)
       : renderer_(renderer), pixels_(std::move(pixels)) {}
 
   bool prepare() override {
+    if (!renderer_) return false;
     if (const Pixels pixels = std::exchange(pixels_, nullptr); pixels && pixels->get()) {
-      uploaded_.reset(SDL_CreateTextureFromSurface(&renderer_, pixels->get().get()));
+      uploaded_.reset(SDL_CreateTextureFromSurface(renderer_.get(), pixels->get().get()));
       SDL_SetTextureScaleMode(uploaded_.get(), SDL_ScaleModeLinear);
     }
     return uploaded_ != nullptr;
@@ -35,7 +36,7 @@ class SdlTexture : public Texture {
   SDL_Texture* get() const { return uploaded_.get(); }
 
  private:
-  SDL_Renderer& renderer_;
+  const sdl::Renderer& renderer_;
   Pixels pixels_;
   GpuTexture uploaded_;
 };
@@ -72,11 +73,18 @@ sdl::Surface render(const TextRequest& request) {
 
 }  // namespace
 
-SdlVideo::SdlVideo(sdl::Renderer renderer, int loaderThreads)
-    : renderer_(std::move(renderer)), loader_(loaderThreads) {
+SdlVideo::SdlVideo(sdl::Renderer renderer, int loaderThreads) : SdlVideo(loaderThreads) {
+  drawWith(std::move(renderer));
+}
+
+SdlVideo::SdlVideo(int loaderThreads) : loader_(loaderThreads) {
   // Here, because the decoders' own set-up on first use is not safe from several threads.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   TTF_Init();
+}
+
+void SdlVideo::drawWith(sdl::Renderer renderer) {
+  renderer_ = std::move(renderer);
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
@@ -86,7 +94,7 @@ SdlVideo::SdlVideo(sdl::Renderer renderer, int loaderThreads)
 SdlVideo::~SdlVideo() { TTF_Quit(); }
 
 std::unique_ptr<Texture> SdlVideo::load(const std::string& path) {
-  return std::make_unique<SdlTexture>(*renderer_,
+  return std::make_unique<SdlTexture>(renderer_,
                                       loader_.start<sdl::Surface>([path] { return decode(path); }));
 }
 
@@ -94,7 +102,7 @@ TypesetText SdlVideo::typeset(const TextRequest& request) {
   auto pixels = std::make_shared<sdl::Lazy<sdl::Surface>>([request] { return render(request); });
   const SDL_Surface* surface = pixels->get().get();
   if (!surface) return {};
-  return {std::make_unique<SdlTexture>(*renderer_, pixels),
+  return {std::make_unique<SdlTexture>(renderer_, pixels),
           {static_cast<float>(surface->w), static_cast<float>(surface->h)}};
 }
 

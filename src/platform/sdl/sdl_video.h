@@ -15,7 +15,12 @@ class SdlVideo : public Video {
   static constexpr int kLoaderThreads = 4;
 
   SdlVideo(sdl::Renderer renderer, int loaderThreads);
+  /// Pictures can be asked for, and start decoding, before there is a window to draw them in:
+  /// nothing is drawn until `drawWith` has been given a renderer.
+  explicit SdlVideo(int loaderThreads);
   ~SdlVideo() override;
+
+  void drawWith(sdl::Renderer renderer);
 
   std::unique_ptr<Texture> load(const std::string& path) override;
   TypesetText typeset(const TextRequest& request) override;

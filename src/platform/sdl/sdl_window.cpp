@@ -28,7 +28,7 @@ void ask(const SurfaceFormat& format) {
 
 }  // namespace
 
-SdlWindow::Library::Library() {
+SdlWindow::Display::Display() {
   // SDL would otherwise fall back on a driver that shows nothing. It also turns the first finger,
   // and no other, into the left mouse button, which is just the input we want.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
@@ -38,7 +38,8 @@ SdlWindow::Library::Library() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
 }
 
-SdlWindow::SdlWindow(const std::string& title, const SurfaceFormat& format, bool fullscreen) {
+SdlWindow::SdlWindow(const Display& /*display*/, const std::string& title,
+                     const SurfaceFormat& format, bool fullscreen) {
   ask(format);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -14,21 +14,24 @@ class SdlWindow {
   /// What an event asks of the host, when it is not input.
   enum class Request { None, Quit, Background, Foreground };
 
-  /// Throws std::runtime_error when there is no display.
-  SdlWindow(const std::string& title, const SurfaceFormat& format, bool fullscreen);
+  /// SDL's connection to the screen, which outlives every window and renderer. Throws
+  /// std::runtime_error when there is no display.
+  struct Display {
+    Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display() { SDL_Quit(); }
+  };
+
+  SdlWindow(const Display& display, const std::string& title, const SurfaceFormat& format,
+            bool fullscreen);
 
   sdl::Renderer makeRenderer();
   Request handle(const SDL_Event& event, Input& input) const;
 
  private:
-  struct Library {
-    Library();
-    ~Library() { SDL_Quit(); }
-  };
-
   Vec2 toDesign(int x, int y) const;
 
-  Library library_;
   sdl::Handle<SDL_Window, SDL_DestroyWindow> window_;
 };
 
