@@ -111,6 +111,29 @@ TEST_F(RollCake, AnIngredientCaughtOnItsWayInAndLetGoStandsBesideTheJuicer) {
   player.waitForSound("ph5_SWITCH IN THE MIXER .mp3");
 }
 
+TEST_F(RollCake, TheSugarPoursOnlyOnceCarriedToTheJar) {
+  constexpr std::string_view kSugarFalls = "ph1_new_Sugar falling.mp3";
+  fruit_chooser::chooseAndQuarter(player, 1);
+  addIngredient(player, "a-milk");
+  player.waitForPicture(kBobbingArrow);
+  const Rect window = player.find(kSugar)->box;
+  const Vec2 low = player.toScene({window.x, window.y});
+  const Vec2 high = player.toScene({window.right(), window.top()});
+  // Anywhere on the packet, a finger that strays a little towards the jar.
+  for (const float x : {low.x + 2, (low.x + high.x) / 2, high.x - 2}) {
+    for (const float y : {low.y + 2, (low.y + high.y) / 2, high.y - 2}) {
+      player.press({x, y});
+      player.slideTo({x + 8, y + 8});
+      player.lift();
+      player.wait(0.5);
+      EXPECT_EQ(player.timesHeard(kSugarFalls), 0) << x << ", " << y;
+    }
+  }
+  player.carry(kIngredient, {280, 500});
+  player.wait(0.5);
+  EXPECT_EQ(player.timesHeard(kSugarFalls), 1);
+}
+
 TEST_F(RollCake, TheSwitchWaitsForItsTurnAndHomeSilencesTheMotor) {
   fruit_chooser::chooseAndQuarter(player, 1);
   player.tap(kSwitch);
