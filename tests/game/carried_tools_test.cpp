@@ -94,6 +94,27 @@ void jellyStove(Player& player) {
   jelly::awaitArrow(player, "jelly-2-a-jug");
 }
 
+void smoothieGlasses(Player& player) {
+  smoothie::cutFruits(player);
+  smoothie::juiceFruits(player);
+  player.waitForPicture(kBobbingArrow);
+}
+
+void smoothieJugs(Player& player) {
+  smoothieGlasses(player);
+  smoothie::chooseGlass(player, 1);
+}
+
+void smoothieGarnish(Player& player) {
+  smoothieGlasses(player);
+  smoothie::fillGlass(player);
+  smoothie::addCream(player, 1);
+  smoothie::shakeSprinkles(player, 1);
+  turnPage(player, kNextPage);
+  smoothie::addStraw(player, 1);
+  turnPage(player, kNextPage);
+}
+
 constexpr Rect kOverPot{501, 454, 0, 0};
 
 void jellyMoulds(Player& player) {
@@ -135,6 +156,24 @@ const CarriedTool kTools[] = {
      "Plate-On-Panel.png",
      "Plate-On-Panel_shdw.png",
      {388, 684, 0, 0}},
+    {"SmoothieGlass",
+     2,
+     smoothieGlasses,
+     "Ph2_p3_Glass-1-without_shadow.png",
+     "Ph2_p3_Glass-1-without_shadow.png",
+     {514, 449, 0, 0}},
+    {"SmoothieJug",
+     2,
+     smoothieJugs,
+     "Ph2_p3_Fruits1_Step-1.png",
+     "Ph2_p3_Fruits1_Step-1.png",
+     {501, 604, 0, 0}},
+    {"SmoothieGarnishFruit",
+     2,
+     smoothieGarnish,
+     "Ph2_p3_Fruits2-On-Panel.png",
+     "Ph2_p3_Fruits2-On-Panel_shdw.png",
+     {562, 575, 0, 0}},
     {"JellyJug", 7, pastTheFruitChooser, jelly::kJug, jelly::kJug, {455, 377, 0, 0}},
     {"JellyMilk",
      7,
