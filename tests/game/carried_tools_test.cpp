@@ -88,6 +88,17 @@ void smoothieJuicer(Player& player) {
   player.wait(0.2);
 }
 
+void jellySugarBag(Player& player) {
+  pastTheFruitChooser(player);
+  jelly::placeJug(player);
+  jelly::pourMilk(player);
+  player.wait(2.5);
+  jelly::awaitArrow(player, "jelly-1-d-sugar");
+}
+
+/// The juicer's closed lid, whose box still counts while the lid stands open.
+constexpr Rect kClosedLid{310, 666, 312, 90};
+
 void jellyStove(Player& player) {
   pastTheFruitChooser(player);
   jelly::blend(player);
@@ -136,6 +147,10 @@ const CarriedTool kTools[] = {
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kIntoBowl},
     {"CupcakeSugar", 4, bowlAfter(1), "Ph3_p2_Sugar-packet-on-Table.png",
      "Ph3_p2_Sugar-packet-on-Table_shdw.png", kIntoBowl},
+    {"CupcakeWater", 4, bowlAfter(2), "NewjugWithSshadow.png", "Newjug.png",
+     kPouredOrCrackedIntoBowl},
+    {"CupcakeEgg", 4, bowlAfter(3), "ph1_p1_Egg-brk-step-1.png", "ph1_p1_Egg-brk-step-1_shdw.png",
+     kPouredOrCrackedIntoBowl},
     {"SandwichMilk", 6, sandwichMixIns, "Ph6_p2_Items_OnPanel_1.png", "Ph6_p2_Items_OnUse_1.png",
      kPourPoint},
     {"SandwichSugar", 6, sandwichMixIns, "Ph6_p2_Items_OnPanel_2.png", "Ph6_p2_Items_OnUse_2.png",
@@ -184,6 +199,7 @@ const CarriedTool kTools[] = {
      jelly::kMilk,
      jelly::kMilk,
      {367, 606, 0, 0}},
+    {"JellySugarBag", 7, jellySugarBag, jelly::kSugarBag, jelly::kSugarBag, kClosedLid},
     {"JellyFullJug", 7, jellyStove, "Ph7_p3_Fruits4_Step-1.png", "Ph7_p3_Fruits4_Step-1.png",
      kOverPot},
     {"JellySugar", 7,
