@@ -88,10 +88,42 @@ void smoothieJuicer(Player& player) {
   player.wait(0.2);
 }
 
+void jellySugarBag(Player& player) {
+  pastTheFruitChooser(player);
+  jelly::placeJug(player);
+  jelly::pourMilk(player);
+  player.wait(2.5);
+  jelly::awaitArrow(player, "jelly-1-d-sugar");
+}
+
+/// The juicer's closed lid, whose box still counts while the lid stands open.
+constexpr Rect kClosedLid{310, 666, 312, 90};
+
 void jellyStove(Player& player) {
   pastTheFruitChooser(player);
   jelly::blend(player);
   jelly::awaitArrow(player, "jelly-2-a-jug");
+}
+
+void smoothieGlasses(Player& player) {
+  smoothie::cutFruits(player);
+  smoothie::juiceFruits(player);
+  player.waitForPicture(kBobbingArrow);
+}
+
+void smoothieJugs(Player& player) {
+  smoothieGlasses(player);
+  smoothie::chooseGlass(player, 1);
+}
+
+void smoothieGarnish(Player& player) {
+  smoothieGlasses(player);
+  smoothie::fillGlass(player);
+  smoothie::addCream(player, 1);
+  smoothie::shakeSprinkles(player, 1);
+  turnPage(player, kNextPage);
+  smoothie::addStraw(player, 1);
+  turnPage(player, kNextPage);
 }
 
 constexpr Rect kOverPot{501, 454, 0, 0};
@@ -115,6 +147,10 @@ const CarriedTool kTools[] = {
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kIntoBowl},
     {"CupcakeSugar", 4, bowlAfter(1), "Ph3_p2_Sugar-packet-on-Table.png",
      "Ph3_p2_Sugar-packet-on-Table_shdw.png", kIntoBowl},
+    {"CupcakeWater", 4, bowlAfter(2), "NewjugWithSshadow.png", "Newjug.png",
+     kPouredOrCrackedIntoBowl},
+    {"CupcakeEgg", 4, bowlAfter(3), "ph1_p1_Egg-brk-step-1.png", "ph1_p1_Egg-brk-step-1_shdw.png",
+     kPouredOrCrackedIntoBowl},
     {"SandwichMilk", 6, sandwichMixIns, "Ph6_p2_Items_OnPanel_1.png", "Ph6_p2_Items_OnUse_1.png",
      kPourPoint},
     {"SandwichSugar", 6, sandwichMixIns, "Ph6_p2_Items_OnPanel_2.png", "Ph6_p2_Items_OnUse_2.png",
@@ -135,6 +171,24 @@ const CarriedTool kTools[] = {
      "Plate-On-Panel.png",
      "Plate-On-Panel_shdw.png",
      {388, 684, 0, 0}},
+    {"SmoothieGlass",
+     2,
+     smoothieGlasses,
+     "Ph2_p3_Glass-1-without_shadow.png",
+     "Ph2_p3_Glass-1-without_shadow.png",
+     {514, 449, 0, 0}},
+    {"SmoothieJug",
+     2,
+     smoothieJugs,
+     "Ph2_p3_Fruits1_Step-1.png",
+     "Ph2_p3_Fruits1_Step-1.png",
+     {501, 604, 0, 0}},
+    {"SmoothieGarnishFruit",
+     2,
+     smoothieGarnish,
+     "Ph2_p3_Fruits2-On-Panel.png",
+     "Ph2_p3_Fruits2-On-Panel_shdw.png",
+     {562, 575, 0, 0}},
     {"JellyJug", 7, pastTheFruitChooser, jelly::kJug, jelly::kJug, {455, 377, 0, 0}},
     {"JellyMilk",
      7,
@@ -145,6 +199,7 @@ const CarriedTool kTools[] = {
      jelly::kMilk,
      jelly::kMilk,
      {367, 606, 0, 0}},
+    {"JellySugarBag", 7, jellySugarBag, jelly::kSugarBag, jelly::kSugarBag, kClosedLid},
     {"JellyFullJug", 7, jellyStove, "Ph7_p3_Fruits4_Step-1.png", "Ph7_p3_Fruits4_Step-1.png",
      kOverPot},
     {"JellySugar", 7,

@@ -82,11 +82,16 @@ TEST_P(ChoicePopup, LeavesEveryChoiceFreeWhileItAsks) {
     const Sighting onPanel = player.find(picture).value();
     EXPECT_FALSE(popupBox(player).meets(onPanel.box)) << picture << " is under the sign";
 
+    // What she holds must move with her finger, not merely stay near where it lay.
     const Vec2 from = player.where(picture);
     player.press(from);
-    player.slideTo(from + choice.nudge);
+    player.slideTo(from + choice.nudge / 2);
+    player.wait(0.4);  // past the bounce of the pick
     const std::string inHand = numbered(choice.inHand.empty() ? choice.choice : choice.inHand, n);
-    EXPECT_THAT(player.where(inHand), IsNear(from + choice.nudge, 100))
+    ASSERT_TRUE(player.sees(inHand)) << picture << " was not taken";
+    const Vec2 before = player.where(inHand);
+    player.slideTo(from + choice.nudge);
+    EXPECT_THAT(player.where(inHand) - before, IsNear(choice.nudge / 2, 2))
         << picture << " does not follow her finger";
     player.lift();
     player.wait(1);
