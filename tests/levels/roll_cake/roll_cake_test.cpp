@@ -111,27 +111,33 @@ TEST_F(RollCake, AnIngredientCaughtOnItsWayInAndLetGoStandsBesideTheJuicer) {
   player.waitForSound("ph5_SWITCH IN THE MIXER .mp3");
 }
 
-TEST_F(RollCake, TheSugarPoursOnlyOnceCarriedToTheJar) {
-  constexpr std::string_view kSugarFalls = "ph1_new_Sugar falling.mp3";
+TEST_F(RollCake, TheMilkAndTheSugarPourOnlyOnceCarriedToTheJar) {
+  struct Ingredient {
+    std::string_view picture;
+    std::string_view pours;
+  };
+  constexpr Ingredient kIngredients[] = {{kMilk, "ph6_milk pour in jar.mp3"},
+                                         {kSugar, "ph1_new_Sugar falling.mp3"}};
   fruit_chooser::chooseAndQuarter(player, 1);
-  addIngredient(player, "a-milk");
-  player.waitForPicture(kBobbingArrow);
-  const Rect window = player.find(kSugar)->box;
-  const Vec2 low = player.toScene({window.x, window.y});
-  const Vec2 high = player.toScene({window.right(), window.top()});
-  // Anywhere on the packet, a finger that strays a little towards the jar.
-  for (const float x : {low.x + 2, (low.x + high.x) / 2, high.x - 2}) {
-    for (const float y : {low.y + 2, (low.y + high.y) / 2, high.y - 2}) {
-      player.press({x, y});
-      player.slideTo({x + 8, y + 8});
-      player.lift();
-      player.wait(0.5);
-      EXPECT_EQ(player.timesHeard(kSugarFalls), 0) << x << ", " << y;
+  for (const auto& [picture, pours] : kIngredients) {
+    player.waitForPicture(kBobbingArrow);
+    const Rect window = player.find(picture)->box;
+    const Vec2 low = player.toScene({window.x, window.y});
+    const Vec2 high = player.toScene({window.right(), window.top()});
+    // Anywhere on it, a finger that strays a little towards the jar.
+    for (const float x : {low.x + 2, (low.x + high.x) / 2, high.x - 2}) {
+      for (const float y : {low.y + 2, (low.y + high.y) / 2, high.y - 2}) {
+        player.press({x, y});
+        player.slideTo({x + 8, y + 8});
+        player.lift();
+        player.wait(0.5);
+        EXPECT_EQ(player.timesHeard(pours), 0) << picture << " at " << x << ", " << y;
+      }
     }
+    player.carry(kIngredient, {280, 500});
+    player.wait(0.5);
+    EXPECT_EQ(player.timesHeard(pours), 1) << picture;
   }
-  player.carry(kIngredient, {280, 500});
-  player.wait(0.5);
-  EXPECT_EQ(player.timesHeard(kSugarFalls), 1);
 }
 
 TEST_F(RollCake, TheSwitchWaitsForItsTurnAndHomeSilencesTheMotor) {
