@@ -51,8 +51,8 @@ void Garnish::Panel_Create_part5() {
 void Garnish::pointAtPageSoon() {
   scene.arrowHint().HideHint();
   scene.after(2.5f, [this, page = panel.currentPage()] {
-    // By now she may have turned the page again, or finished.
-    if (panel.currentPage() != page) return;
+    // By now she may have turned the page again, taken a tool from it, or finished.
+    if (panel.currentPage() != page || panel.heldIndex() != 0) return;
     scene.pointAt(page == kSyrupPage ? kGarnish.takeSyrup : kGarnish.takeShaker);
   });
 }

@@ -214,6 +214,21 @@ TEST_F(RollCake, TheArrowOfAPageThatWasTurnedAtOnceNeverComes) {
   EXPECT_TRUE(seesArrowAt(player, {167, 370}));
 }
 
+TEST_F(RollCake, TheSyrupArrowWaitsForABottleTakenEarlyToGoBack) {
+  constexpr std::string_view kRing = "Common_Indication_Round.png";
+  cookUntilCutting(player, 1);
+  cutAt(player, Left);
+  cutAt(player, Right);
+  ASSERT_FALSE(player.sees(kBobbingArrow)) << "the panel's arrow is still to come";
+  player.press(syrupOnPanel(1));
+  player.wait(1);
+  EXPECT_FALSE(player.sees(kBobbingArrow));
+  EXPECT_EQ(player.countInView(kRing), 3);
+  player.lift();
+  player.wait(0.5);
+  EXPECT_TRUE(seesArrowAt(player, {144, 318}));
+}
+
 TEST_F(RollCake, AFingerOnARingPoursSyrupOnThatPiece) {
   cookUntilGarnish(player, {});
   // A syrup for each piece, so that no pour can count for another.
