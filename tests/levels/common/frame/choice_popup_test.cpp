@@ -136,13 +136,13 @@ TEST_P(ChoicePopup, LeavesQuietlyOnceSheHasChosen) {
   const Vec2 sign = player.where(kPopup);
   const std::string first = numbered(choice.choice, 2);
   player.press(first);
-  player.wait(0.4);
+  watch(player, 0.4, fmt::format("popup-{}-chosen", choice.name));
   EXPECT_FALSE(player.sees(kPopup)) << "the sign stays over her work";
   EXPECT_FALSE(player.sees("Text-Popup.png"));
 
   player.slideTo(choice.board);
   player.lift();
-  player.wait(1);
+  watch(player, 1, fmt::format("popup-{}-dropped", choice.name));
   ASSERT_TRUE(player.sees(numbered(choice.taken, 2)));
   player.tap(sign);
   player.wait(kPastTheCue);
