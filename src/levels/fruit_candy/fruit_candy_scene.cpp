@@ -1,7 +1,6 @@
 #include "levels/fruit_candy/fruit_candy_scene.h"
 
 #include "engine/log.h"
-#include "levels/common/frame/choice_popup.h"
 #include "levels/common/scenery/kitchen_backdrop.h"
 #include "levels/fruit_candy/decoration.h"
 #include "levels/fruit_candy/dipping.h"
@@ -53,8 +52,7 @@ void Phase_3_Fruit_Extravaganza_View::Create_Part_1() {
 }
 
 void Phase_3_Fruit_Extravaganza_View::PopupCreate() {
-  ChoicePopup::PopupCreate(*this, {.text = "Select Any Two Fruits.", .fontSize = 60},
-                           [this] { fruitChoice->pointAtFruits(2); });
+  fruitChoice->askToChoose({.text = "Select Any Two Fruits.", .fontSize = 60, .cueWait = 2});
   audio().play("LET'S MAKE A FRUIT CANDY - FIRST SENTENCE (AUDIO 04).mp3");
 }
 

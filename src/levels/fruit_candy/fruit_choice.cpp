@@ -69,7 +69,9 @@ void FruitChoice::ExitToolPanel(float wait) {
   for (Sprite* fruit : plateFruits) fruit->run(itemShrinks(wait));
 }
 
-void FruitChoice::pointAtFruits(float wait) { scene.pointAt(kTakeFruit, wait); }
+void FruitChoice::askToChoose(const ChoicePopup::Layout& layout) {
+  sign = &ChoicePopup::PopupCreate(scene, layout, [this] { scene.pointAt(kTakeFruit); });
+}
 
 void FruitChoice::onTouchesBegan() {
   for (int i = 0; i < kChoices && selectedTool == 0; ++i) {
@@ -94,6 +96,7 @@ bool FruitChoice::touches(int index) const {
 }
 
 void FruitChoice::pick(int fruit) {
+  if (sign) sign->choiceMade();
   selectedTool = fruit;
   scene.arrowHint().HideHint();
   scene.stopActions();

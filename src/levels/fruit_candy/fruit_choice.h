@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "levels/common/frame/choice_popup.h"
 #include "levels/fruit_candy/kitchen.h"
 
 namespace tortelane::fruit_candy {
@@ -15,7 +16,8 @@ class FruitChoice : public KitchenStep {
   void onTouchesMoved() override;
   void onTouchesEnded() override;
 
-  void pointAtFruits(float wait);
+  /// Puts up the sign that asks her to choose. Her first pick sends it away.
+  void askToChoose(const ChoicePopup::Layout& layout);
 
  private:
   void EnterToolPanel(float wait);
@@ -31,6 +33,7 @@ class FruitChoice : public KitchenStep {
   Sprite& toolPanel;
   Choices& choices;
   const Callback chosen;
+  ChoicePopup* sign = nullptr;
 
   std::array<Sprite*, kChoices> fruitPlates{};
   std::array<Sprite*, kChoices> plateFruits{};

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "levels/common/frame/choice_popup.h"
-
 namespace tortelane::roll_cake {
 namespace {
 
@@ -17,7 +15,7 @@ constexpr CuttingBoard::Values kBoard{
     .cuts = FruitBoard::kCuts,
     .arrowOverBoard = {{513, 417}},
 };
-constexpr ChoicePopup::Layout kPopup{.text = "Select Any Fruit.", .fontSize = 80};
+constexpr ChoicePopup::Layout kPopup{.text = "Select Any Fruit.", .fontSize = 80, .cueWait = 2};
 
 constexpr Arrow kTakeFruit{{127, 316}};
 constexpr Arrow kTakeKnife{{192, 492}};
@@ -27,7 +25,7 @@ constexpr Arrow kTakeKnife{{192, 492}};
 FruitChooser::FruitChooser(LevelSceneFrame& scene, Callback quartered)
     : FruitBoard(scene, kBoard), quartered(std::move(quartered)) {
   Create_Hint();
-  ChoicePopup::PopupCreate(scene, kPopup, [&scene] { scene.pointAt(kTakeFruit, 2); });
+  askToChoose(kPopup, [&scene] { scene.pointAt(kTakeFruit); });
 }
 
 void FruitChooser::Create_Hint() {

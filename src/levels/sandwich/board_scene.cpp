@@ -1,6 +1,5 @@
 #include "levels/sandwich/board_scene.h"
 
-#include "levels/common/frame/choice_popup.h"
 #include "levels/sandwich/bread_board.h"
 #include "levels/sandwich/kitchen_scene.h"
 
@@ -19,7 +18,7 @@ SweetSandwichView::SweetSandwichView() : LevelSceneFrame({.hintsZ = 50}) {
   // Of equal z, so they must come again to be drawn over the board's own arrow.
   particleSetup.reparent(*this, particleSetup.z());
   settingPanel.reparent(*this, settingPanel.z());
-  ChoicePopup::PopupCreate(*this, kPopup, [&board] { board.askForBread(); });
+  board.askToChoose(kPopup, [&board] { board.askForBread(); });
   audio().play("ph6_LET'S PREPARE SWEET SANDWICH.mp3");
   fitWideScreen(*this);
 }

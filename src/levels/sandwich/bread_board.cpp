@@ -37,7 +37,7 @@ BreadBoard::BreadBoard(LevelSceneFrame& scene, Callback sliced)
 }
 
 void BreadBoard::askForBread() {
-  scene.pointAt(kTakeBread, 0);
+  scene.pointAt(kTakeBread);
   audio().play("ph6_CHOOSE THE BREAD YOU LOVE .mp3");
 }
 

@@ -1,14 +1,16 @@
 #include "levels/smoothie/cutting_scene.h"
 
-#include "levels/common/frame/choice_popup.h"
 #include "levels/smoothie/fruit_cutting.h"
 #include "levels/smoothie/juicer_scene.h"
 
 namespace tortelane {
 namespace {
 
-constexpr ChoicePopup::Layout kPopup{
-    .text = "Select Any Three Fruits.", .fontSize = 50, .offset = {0, 0}, .plateRise = 30};
+constexpr ChoicePopup::Layout kPopup{.text = "Select Any Three Fruits.",
+                                     .fontSize = 50,
+                                     .offset = {0, 0},
+                                     .plateRise = 30,
+                                     .cueWait = 1};
 
 }  // namespace
 
@@ -20,7 +22,7 @@ SmoothieView::SmoothieView() : LevelSceneFrame({.hintsZ = 50}) {
   particleSetup.reparent(*this, particleSetup.z());
   settingPanel.reparent(*this, settingPanel.z());
   addDoneButton("done.png", 0, [this] { Open_Lodding_Screen(); });
-  ChoicePopup::PopupCreate(*this, kPopup, [&board] { board.invite(); });
+  board.askToChoose(kPopup, [&board] { board.invite(); });
   fitWideScreen(*this);
 }
 

@@ -33,10 +33,7 @@ constexpr Arrow kTakeKnife{{143, 419}, 306, BobUpLeft};
 FruitCutting::FruitCutting(LevelSceneFrame& scene, Callback allQuartered)
     : FruitBoard(scene, kBoard), allQuartered(std::move(allQuartered)) {}
 
-void FruitCutting::invite() {
-  scene.pointAtIf(kTakeFruit, 1,
-                  [this] { return selectAllowed() && !ingredients().iconDragging(); });
-}
+void FruitCutting::invite() { scene.pointAt(kTakeFruit); }
 
 void FruitCutting::iconLetGo() {
   if (fruitsDone == 0) scene.pointAt(kTakeFruit);

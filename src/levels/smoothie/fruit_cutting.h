@@ -9,7 +9,7 @@ class FruitCutting : public FruitBoard {
  public:
   FruitCutting(LevelSceneFrame& scene, Callback allQuartered);
 
-  /// Points at the first fruit in a moment.
+  /// Points at the first fruit.
   void invite();
 
  private:

@@ -11,13 +11,15 @@ constexpr Vec2 kLabelRise{0, 30};
 
 }  // namespace
 
-void ChoicePopup::PopupCreate(Node& scene, const Layout& layout, Callback tapped) {
-  scene.add<ChoicePopup>(kPopupZ, layout, std::move(tapped));
+ChoicePopup& ChoicePopup::PopupCreate(Node& scene, const Layout& layout, Callback cue) {
+  return scene.add<ChoicePopup>(kPopupZ, layout, std::move(cue));
 }
 
-ChoicePopup::ChoicePopup(const Layout& layout, Callback tapped)
-    : answersOnce(layout.answersOnce), tapped(std::move(tapped)) {
-  MenuItem& popupItem = addItem("Complete_PopupBg.png", [this](MenuItem& it) { PopUpCall(it); });
+ChoicePopup::ChoicePopup(const Layout& layout, Callback cue)
+    : answersOnce(layout.answersOnce),
+      cueWait(layout.cueWait),
+      cue(std::move(cue)),
+      popupItem(addItem("Complete_PopupBg.png", [this](MenuItem&) { PopUpCall(); })) {
   popupItem.setPosition(layout.offset);
   Sprite& plate = popupItem.addSprite(
       {"Text-Popup.png", popupItem.size().centre() + Vec2{0, layout.plateRise}});
@@ -25,10 +27,19 @@ ChoicePopup::ChoicePopup(const Layout& layout, Callback tapped)
                    LabelStyle{kFont, layout.fontSize}, plate.size().centre() + kLabelRise);
 }
 
-void ChoicePopup::PopUpCall(MenuItem& popupItem) const {
-  if (answersOnce && popupItem.busy()) return;
-  popupItem.run(sequence(scaleTo(0.2f, 0), parkSelf()));
-  tapped();
+void ChoicePopup::PopUpCall() {
+  if (chosen || (answersOnce && popupItem.busy())) return;
+  tapped = true;
+  shrinkAway();
+  after(cueWait, cue);
 }
+
+void ChoicePopup::choiceMade() {
+  if (std::exchange(chosen, true)) return;
+  stopActions();
+  if (!tapped) shrinkAway();
+}
+
+void ChoicePopup::shrinkAway() { popupItem.run(sequence(scaleTo(0.2f, 0), parkSelf())); }
 
 }  // namespace tortelane

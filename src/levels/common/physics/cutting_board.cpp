@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace tortelane {
 namespace {
@@ -21,6 +22,10 @@ CuttingBoard::CuttingBoard(LevelSceneFrame& scene, const Values& values)
       knife(scene, values.knife),
       panel(scene, values.panel),
       physics(scene, values.floorTop, PhysicsScaffold::kCutPieces) {}
+
+void CuttingBoard::askToChoose(const ChoicePopup::Layout& layout, Callback cue) {
+  sign = &ChoicePopup::PopupCreate(scene, layout, std::move(cue));
+}
 
 void CuttingBoard::onTouchesBegan() {
   backdrop.wobblePropAt(scene.touchPoint);
@@ -46,6 +51,7 @@ void CuttingBoard::onTouchesEnded() {
 
 void CuttingBoard::pickIcon() {
   if (!panel.pick()) return;
+  if (sign) sign->choiceMade();
   scene.arrowHint().HideHint();
   scene.tapSound();
   scene.pointAt(arrowOverBoard);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "levels/common/frame/choice_popup.h"
 #include "levels/common/physics/ingredient_panel.h"
 #include "levels/common/physics/knife.h"
 #include "levels/common/physics/physics_scaffold.h"
@@ -24,6 +25,9 @@ class CuttingBoard : public KitchenStep {
     /// Shown while an icon is held.
     Arrow arrowOverBoard;
   };
+
+  /// Puts up the sign that asks her to choose. Her first pick sends it away.
+  void askToChoose(const ChoicePopup::Layout& layout, Callback cue);
 
   void onTouchesBegan() final;
   void onTouchesMoved() final;
@@ -96,6 +100,7 @@ class CuttingBoard : public KitchenStep {
 
   const int cuts;
   const Arrow arrowOverBoard;
+  ChoicePopup* sign = nullptr;
   const KitchenBackdrop backdrop;
   const Knife knife;
   IngredientPanel panel;

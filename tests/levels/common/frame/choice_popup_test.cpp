@@ -24,6 +24,9 @@ struct Choice {
   /// Where a carried choice is taken, and what shows that it was.
   Vec2 board;
   std::string_view taken;
+  /// What a tap on the sign points at, and says.
+  Vec2 firstChoice;
+  std::string_view chooseVoice;
 };
 
 void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.name; }
@@ -35,17 +38,37 @@ const Choice kChoices[] = {
      "SV_Fruit_Panel_{}_shd.png",
      {0, 20},
      {512, 400},
-     "SV_Fruit_{}.png"},
+     "SV_Fruit_{}.png",
+     {164, 325}},
     {3,
      "FruitCandy",
      "Ph3_p1_Fruits_OnPanel_{}.png",
      "Ph3_p1_Fruits_OnPlate_{}_1.png",
      {0, -20},
      {371, 400},
-     "Ph3_p1_Fruits_OnPlate_{}_1.png"},
-    {5, "FruitChooser", "SV_Fruit_Panel_{}.png", {}, {0, 20}, {512, 400}, "SV_Fruit_{}.png"},
-    {6, "Sandwich", "SAN_Bread_{}_onPanel.png", {}, {0, 10}, {512, 400}, "SAN_Bread_{}.png"},
+     "Ph3_p1_Fruits_OnPlate_{}_1.png",
+     {128, 285}},
+    {5,
+     "FruitChooser",
+     "SV_Fruit_Panel_{}.png",
+     {},
+     {0, 20},
+     {512, 400},
+     "SV_Fruit_{}.png",
+     {127, 316}},
+    {6,
+     "Sandwich",
+     "SAN_Bread_{}_onPanel.png",
+     {},
+     {0, 10},
+     {512, 400},
+     "SAN_Bread_{}.png",
+     {127, 316},
+     "ph6_CHOOSE THE BREAD YOU LOVE .mp3"},
 };
+
+/// Longer than any wait between a tap on the sign and its arrow.
+constexpr double kPastTheCue = 2.5;
 
 void awaitAllFive(Player& player, std::string_view choice) {
   player.waitUntil("all five to choose from", [&] {
@@ -79,10 +102,13 @@ TEST_P(ChoicePopup, LeavesEveryChoiceFreeWhileItAsks) {
 
   for (int n = 1; n <= 5; ++n) {
     const std::string picture = numbered(choice.choice, n);
-    const Sighting onPanel = player.find(picture).value();
-    EXPECT_FALSE(popupBox(player).meets(onPanel.box)) << picture << " is under the sign";
+    EXPECT_FALSE(popupBox(player).meets(player.find(picture).value().box))
+        << picture << " is under the sign";
+  }
 
+  for (int n = 1; n <= 5; ++n) {
     // What she holds must move with her finger, not merely stay near where it lay.
+    const std::string picture = numbered(choice.choice, n);
     const Vec2 from = player.where(picture);
     player.press(from);
     player.slideTo(from + choice.nudge / 2);
@@ -95,15 +121,48 @@ TEST_P(ChoicePopup, LeavesEveryChoiceFreeWhileItAsks) {
         << picture << " does not follow her finger";
     player.lift();
     player.wait(1);
-    ASSERT_TRUE(player.sees(kPopup));
   }
 
   const std::string last = numbered(choice.choice, 5);
   player.carry(last, choice.board);
   player.wait(1);
   EXPECT_TRUE(player.sees(numbered(choice.taken, 5)));
-  EXPECT_TRUE(player.sees(kPopup)) << "the sign went away by itself";
   EXPECT_THAT(missingAssets(player), IsEmpty());
+}
+
+// Once she has taken her first choice, the sign has done its job: it goes without a word, and
+// nothing is left of it to point her back at the panel.
+TEST_P(ChoicePopup, LeavesQuietlyOnceSheHasChosen) {
+  const Vec2 sign = player.where(kPopup);
+  const std::string first = numbered(choice.choice, 2);
+  player.press(first);
+  watch(player, 0.4, fmt::format("popup-{}-chosen", choice.name));
+  EXPECT_FALSE(player.sees(kPopup)) << "the sign stays over her work";
+  EXPECT_FALSE(player.sees("Text-Popup.png"));
+
+  player.slideTo(choice.board);
+  player.lift();
+  watch(player, 1, fmt::format("popup-{}-dropped", choice.name));
+  ASSERT_TRUE(player.sees(numbered(choice.taken, 2)));
+  player.tap(sign);
+  player.wait(kPastTheCue);
+  EXPECT_FALSE(seesArrowAt(player, choice.firstChoice)) << "an arrow for a choice she has made";
+  if (!choice.chooseVoice.empty()) {
+    EXPECT_EQ(player.timesHeard(choice.chooseVoice), 0) << "a voice for a choice she has made";
+  }
+}
+
+// A quick child takes her choice before the tap's arrow is due; it must not come while she holds
+// it.
+TEST_P(ChoicePopup, PointsAtNoChoiceOnceOneIsTaken) {
+  player.tap(player.where(kPopup));
+  player.wait(0.3);
+  const Vec2 from = player.where(numbered(choice.choice, 2));
+  player.press(from);
+  player.slideTo(from + choice.nudge);
+  player.wait(kPastTheCue);
+  EXPECT_FALSE(seesArrowAt(player, choice.firstChoice)) << "a late arrow for a choice she holds";
+  player.lift();
 }
 
 // Tapping it still sends it away, and then nothing of it is left to take a touch.
@@ -114,8 +173,8 @@ TEST_P(ChoicePopup, GoesAwayWhenTapped) {
   EXPECT_FALSE(player.sees("Text-Popup.png"));
 }
 
-// The sticks come while it may still ask; their tops may lie under it, but never their middles.
-TEST(ChoicePopupOverSticks, LeavesEveryStickFree) {
+// By the time the sticks come, her fruits have sent the sign away, and every stick can be taken.
+TEST(ChoicePopupBeforeSticks, LeavesEveryStickFree) {
   Player player;
   openLevel(player, 3);
   awaitAllFive(player, "Ph3_p1_Fruits_OnPanel_{}.png");
@@ -129,8 +188,7 @@ TEST(ChoicePopupOverSticks, LeavesEveryStickFree) {
 
   for (int n = 1; n <= 5; ++n) {
     const Vec2 box = player.where(fruit_candy::stickBox(n));
-    ASSERT_TRUE(player.sees(kPopup));
-    EXPECT_FALSE(popupBox(player).holds(player.toWindow(box)));
+    ASSERT_FALSE(player.sees(kPopup));
     player.press(box);
     player.slideTo(box - Vec2{0, 20});
     EXPECT_THAT(player.where(numbered("Ph3_p1_Stick-{}.png", n)), IsNear(box - Vec2{0, 20}, 100))
