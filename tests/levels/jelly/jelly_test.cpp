@@ -280,7 +280,7 @@ TEST_F(Jelly, ANextButtonPressedAsItGrowsStillReachesItsSize) {
   EXPECT_NEAR(player.find(kNextPage)->box.width, player.find(kPreviousPage)->box.width, 0.1);
 }
 
-TEST_F(Jelly, TheGarnishComesInAnyOrderAndAPageButtonDoesNotCancelTheWheel) {
+TEST_F(Jelly, TheGarnishComesInAnyOrderAndOnceItIsReadyThePageButtonsDoNothing) {
   playTo(Garnish);
   player.tap(kNextPage);
   turnPage(player, kNextPage);
@@ -302,8 +302,12 @@ TEST_F(Jelly, TheGarnishComesInAnyOrderAndAPageButtonDoesNotCancelTheWheel) {
   player.carry("Ph3_p4_Syrup_On-panel_3.png", {460, 450});
   ASSERT_EQ(player.timesHeard(kReady), 1);
   EXPECT_FALSE(player.sees("Ph3_p4_Syrup_On-hand_3.png"));
+  const int taps = player.timesHeard("Ph2_tap button.mp3");
   player.tap(kNextPage);
-  EXPECT_TRUE(player.sees("Ph3_p4_Decoration_On-panel_1.png"));
+  player.wait(0.5);
+  EXPECT_TRUE(player.sees("Ph3_p4_Syrup_On-panel_1.png"));
+  EXPECT_FALSE(player.sees("Ph3_p4_Decoration_On-panel_1.png"));
+  EXPECT_EQ(player.timesHeard("Ph2_tap button.mp3"), taps);
   EXPECT_TRUE(player.sees(kHomeButton));
   expectWheelThenNextMarker(player, kLevel);
 }
