@@ -165,6 +165,29 @@ TEST_F(Jelly, TheStoveKeepsItsOrderAndHomeSilencesTheBoil) {
   expectHomeLeavesQuietly(player);
 }
 
+TEST_F(Jelly, ATouchNearTheSugarTakesItOrWobblesTheKetchupNeverBoth) {
+  constexpr std::string_view kInHand = "Ph3_p2_Sugar-packet-on-Hand.png";
+  constexpr std::string_view kKetchup = "Ph3_p2_Ketchup.png";
+  playTo(Stove);
+  fillPot(player, kFruit);
+  awaitArrow(player, "jelly-2-c-sugar");
+  struct Case {
+    Vec2 at;
+    bool takesSugar, wobblesKetchup;
+  };
+  // The packet's box ends left of the bottle's, so each point acts on one of them.
+  for (const auto [at, takesSugar, wobblesKetchup] :
+       {Case{{960, 500}, false, true}, Case{{930, 500}, true, false}, Case{{950, 470}, false, true},
+        Case{{935, 515}, true, false}}) {
+    SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+    player.press(at);
+    EXPECT_EQ(player.sees(kInHand), takesSugar);
+    EXPECT_EQ(player.find(kKetchup)->actions > 0, wobblesKetchup);
+    player.lift();
+    player.wait(1.5);
+  }
+}
+
 TEST_F(Jelly, AMouldIsFilledOnlyOnce) {
   playTo(Moulds);
   player.wait(1.5);
