@@ -165,6 +165,29 @@ TEST_F(Jelly, TheStoveKeepsItsOrderAndHomeSilencesTheBoil) {
   expectHomeLeavesQuietly(player);
 }
 
+TEST_F(Jelly, ATouchNearTheSugarTakesItOrWobblesTheKetchupNeverBoth) {
+  constexpr std::string_view kInHand = "Ph3_p2_Sugar-packet-on-Hand.png";
+  constexpr std::string_view kKetchup = "Ph3_p2_Ketchup.png";
+  playTo(Stove);
+  fillPot(player, kFruit);
+  awaitArrow(player, "jelly-2-c-sugar");
+  struct Case {
+    Vec2 at;
+    bool takesSugar, wobblesKetchup;
+  };
+  // The packet's box ends left of the bottle's, so each point acts on one of them.
+  for (const auto [at, takesSugar, wobblesKetchup] :
+       {Case{{960, 500}, false, true}, Case{{930, 500}, true, false}, Case{{950, 470}, false, true},
+        Case{{935, 515}, true, false}}) {
+    SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+    player.press(at);
+    EXPECT_EQ(player.sees(kInHand), takesSugar);
+    EXPECT_EQ(player.find(kKetchup)->actions > 0, wobblesKetchup);
+    player.lift();
+    player.wait(1.5);
+  }
+}
+
 TEST_F(Jelly, AMouldIsFilledOnlyOnce) {
   playTo(Moulds);
   player.wait(1.5);
@@ -280,7 +303,7 @@ TEST_F(Jelly, ANextButtonPressedAsItGrowsStillReachesItsSize) {
   EXPECT_NEAR(player.find(kNextPage)->box.width, player.find(kPreviousPage)->box.width, 0.1);
 }
 
-TEST_F(Jelly, TheGarnishComesInAnyOrderAndAPageButtonDoesNotCancelTheWheel) {
+TEST_F(Jelly, TheGarnishComesInAnyOrderAndOnceItIsReadyThePageButtonsDoNothing) {
   playTo(Garnish);
   player.tap(kNextPage);
   turnPage(player, kNextPage);
@@ -302,8 +325,12 @@ TEST_F(Jelly, TheGarnishComesInAnyOrderAndAPageButtonDoesNotCancelTheWheel) {
   player.carry("Ph3_p4_Syrup_On-panel_3.png", {460, 450});
   ASSERT_EQ(player.timesHeard(kReady), 1);
   EXPECT_FALSE(player.sees("Ph3_p4_Syrup_On-hand_3.png"));
+  const int taps = player.timesHeard("Ph2_tap button.mp3");
   player.tap(kNextPage);
-  EXPECT_TRUE(player.sees("Ph3_p4_Decoration_On-panel_1.png"));
+  player.wait(0.5);
+  EXPECT_TRUE(player.sees("Ph3_p4_Syrup_On-panel_1.png"));
+  EXPECT_FALSE(player.sees("Ph3_p4_Decoration_On-panel_1.png"));
+  EXPECT_EQ(player.timesHeard("Ph2_tap button.mp3"), taps);
   EXPECT_TRUE(player.sees(kHomeButton));
   expectWheelThenNextMarker(player, kLevel);
 }

@@ -42,6 +42,8 @@ void Garnish::update(float) {
 }
 
 void Garnish::NavCall(MenuItem& button) {
+  // Once the jellies are ready a press changes nothing: the panel stays as it is under the wheel.
+  if (scene.finale.started()) return;
   scene.arrowHint().HideHint();
   scene.stopActions();
   if (buttons.tooSoon(kBetweenPresses)) return;
