@@ -8,7 +8,7 @@ namespace tortelane {
 namespace {
 
 constexpr ChoicePopup::Layout kPopup{
-    .text = "Select Any Three Fruits.", .fontSize = 50, .offset = {0, 0}, .plateRise = 30};
+    .text = "Select Any Three Fruits.", .fontSize = 50, .offset = {0, 0}};
 
 }  // namespace
 
