@@ -173,6 +173,35 @@ TEST_P(ChoicePopup, GoesAwayWhenTapped) {
   EXPECT_FALSE(player.sees("Text-Popup.png"));
 }
 
+// No edge of the sign she sees lies outside what takes her tap.
+TEST(ChoicePopupEdges, GoesAwayWhereverTheSignIsTapped) {
+  constexpr float kInside = 15;
+  struct Edge {
+    std::string_view name;
+    /// Where on the sign's box its middle lies, as shares of the width and height.
+    Vec2 share;
+    Vec2 inward;
+  };
+  constexpr Edge kEdges[] = {{"top", {0.5f, 1}, {0, -1}},
+                             {"bottom", {0.5f, 0}, {0, 1}},
+                             {"left", {0, 0.5f}, {1, 0}},
+                             {"right", {1, 0.5f}, {-1, 0}}};
+  for (const Choice& choice : kChoices) {
+    for (const Edge& edge : kEdges) {
+      Player player;
+      openLevel(player, choice.level);
+      awaitAllFive(player, choice.choice);
+      const Rect sign = player.find("Text-Popup.png").value().box;
+      const Vec2 point =
+          Vec2{sign.x + edge.share.x * sign.width, sign.y + edge.share.y * sign.height} +
+          edge.inward * kInside;
+      player.tap(player.toScene(point));
+      player.wait(0.5);
+      EXPECT_FALSE(player.sees("Text-Popup.png")) << choice.name << ", near its " << edge.name;
+    }
+  }
+}
+
 // By the time the sticks come, her fruits have sent the sign away, and every stick can be taken.
 TEST(ChoicePopupBeforeSticks, LeavesEveryStickFree) {
   Player player;
