@@ -132,7 +132,7 @@ inline void pourSyrup(Player& player, int syrup) {
 }
 
 inline void shakeSprinkles(Player& player, int shaker) {
-  constexpr Vec2 kGrip{370, 490};
+  constexpr Vec2 kGrip{370, 420};
   player.press(shakerOnPanel(shaker));
   player.slideTo(kGrip);
   player.rub(kGrip, 7.4);
