@@ -142,13 +142,18 @@ inline void shakeSprinkles(Player& player, int shaker) {
   player.wait(0.5);
 }
 
-inline void cookToGarnish(Player& player, const Order& order = {}) {
+/// Until the third slice is on.
+inline void stackSandwich(Player& player, const Order& order = {}) {
   sliceBread(player, order.bread);
   addFruit(player, order.fruit);
   for (const MixIn mixIn : order.mixIns) addMixIn(player, mixIn);
   runMixer(player);
   fry(player);
   spread(player);
+}
+
+inline void cookToGarnish(Player& player, const Order& order = {}) {
+  stackSandwich(player, order);
   awaitGarnish(player);
 }
 

@@ -283,13 +283,7 @@ TEST_F(Sandwich, AFullCoatStaysFullAndTheSandwichCanBeDraggedAndDropped) {
 TEST_F(Sandwich, TheFinishedSandwichFallsOntoTheFloor) {
   // The topmost of the three slices, which stands 94 above the one that the body carries.
   constexpr float kTopSlice = 94;
-  const Order order;
-  sliceBread(player, order.bread);
-  addFruit(player, order.fruit);
-  for (const MixIn mixIn : order.mixIns) addMixIn(player, mixIn);
-  runMixer(player);
-  fry(player);
-  spread(player);
+  stackSandwich(player);
   player.waitForSound("Ph6_YOU CAN ADD YOUR FAVORITE SYRUP TO IT .mp3");
   player.waitUntil("the sandwich", [&] { return player.where(kSlice).y < 768; });
 
