@@ -16,7 +16,6 @@ constexpr SyrupAndSprinkles::Values kGarnish{
     .sprinkleMargin = {15, 20},
     .takeSyrup = {{144, 318}},
     .takeShaker = {{167, 370}},
-    .lastDropsSoakIn = false,
 };
 
 constexpr float kBetweenPresses = 2;

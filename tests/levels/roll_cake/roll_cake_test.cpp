@@ -272,7 +272,7 @@ TEST_F(RollCake, SprinklesMayComeFirstAndNothingDuringTheFinaleCancelsTheWheel) 
   expectWheelThenNextMarker(player, kLevel);
 }
 
-TEST_F(RollCake, ACoatThatEndsTheRecipeStaysAsItWasWhenTheBottleWentBack) {
+TEST_F(RollCake, TheDropsStillFallingWhenTheRecipeEndsSoakIntoTheLastPiece) {
   cookUntilGarnish(player, {});
   turnPage(player, kNextPage);
   shakeSprinkles(player, 3);
@@ -287,10 +287,12 @@ TEST_F(RollCake, ACoatThatEndsTheRecipeStaysAsItWasWhenTheBottleWentBack) {
     player.slideTo(last + Vec2{static_cast<float>(frame % 2), 0});
   }
   ASSERT_EQ(player.timesHeard(kReady), 1);
-  constexpr std::string_view kLastCoat = "Ph5_p5_Fruits_OnPlate_Cream_3_2.png";
-  EXPECT_EQ(player.find(kLastCoat)->opacity, 51);
   player.wait(1.5);
-  EXPECT_EQ(player.find(kLastCoat)->opacity, 51) << "the drop still falling does not soak in";
+  for (int piece = 1; piece <= 3; ++piece) {
+    const auto coat = player.find(fmt::format("Ph5_p5_Fruits_OnPlate_Cream_{}_2.png", piece));
+    ASSERT_TRUE(coat) << piece;
+    EXPECT_EQ(coat->opacity, 255) << piece << ": under the wheel, no piece is paler than the rest";
+  }
 }
 
 }  // namespace

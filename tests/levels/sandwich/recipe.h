@@ -132,7 +132,7 @@ inline void pourSyrup(Player& player, int syrup) {
 }
 
 inline void shakeSprinkles(Player& player, int shaker) {
-  constexpr Vec2 kGrip{370, 490};
+  constexpr Vec2 kGrip{370, 420};
   player.press(shakerOnPanel(shaker));
   player.slideTo(kGrip);
   player.rub(kGrip, 7.4);
@@ -142,13 +142,18 @@ inline void shakeSprinkles(Player& player, int shaker) {
   player.wait(0.5);
 }
 
-inline void cookToGarnish(Player& player, const Order& order = {}) {
+/// Until the third slice is on.
+inline void stackSandwich(Player& player, const Order& order = {}) {
   sliceBread(player, order.bread);
   addFruit(player, order.fruit);
   for (const MixIn mixIn : order.mixIns) addMixIn(player, mixIn);
   runMixer(player);
   fry(player);
   spread(player);
+}
+
+inline void cookToGarnish(Player& player, const Order& order = {}) {
+  stackSandwich(player, order);
   awaitGarnish(player);
 }
 

@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "levels/sandwich/recipe.h"
 #include "platform/sdl/handles.h"
 #include "support/level_test.h"
@@ -276,6 +278,26 @@ TEST_F(Sandwich, AFullCoatStaysFullAndTheSandwichCanBeDraggedAndDropped) {
   player.wait(2);
   EXPECT_THAT(player.where(kSlice), IsAt({760, topAtRest.y}, 5));
   EXPECT_TRUE(player.sees(kHomeButton));
+}
+
+TEST_F(Sandwich, TheFinishedSandwichFallsOntoTheFloor) {
+  // The topmost of the three slices, which stands 94 above the one that the body carries.
+  constexpr float kTopSlice = 94;
+  stackSandwich(player);
+  player.waitForSound("Ph6_YOU CAN ADD YOUR FAVORITE SYRUP TO IT .mp3");
+  player.waitUntil("the sandwich", [&] { return player.where(kSlice).y < 768; });
+
+  const float first = player.where(kSlice).y - kTopSlice;
+  EXPECT_LE(first, 296) << "it shows first where it was set, not lifted out of the floor";
+  float lowest = first;
+  for (int frame = 0; frame < 120; ++frame) {
+    player.frame();
+    const float height = player.where(kSlice).y - kTopSlice;
+    ASSERT_LT(height, lowest + 0.5f) << "it never rises, as at frame " << frame;
+    lowest = std::min(lowest, height);
+  }
+  EXPECT_LT(lowest, first - 3) << "it falls";
+  EXPECT_NEAR(player.where(kSlice).y - kTopSlice, lowest, 0.5f) << "and lies on the floor";
 }
 
 TEST_F(Sandwich, SprinklesMayComeFirstAndTheFinaleWaitsUntouchedForTheWheel) {

@@ -62,10 +62,9 @@ void SyrupAndSprinkles::onTouchesEnded() {
 }
 
 void SyrupAndSprinkles::update(float) {
-  if (finished()) {
-    if (values.lastDropsSoakIn) soak();
-    return;
-  }
+  // The drops still falling when the food is done go on soaking in, or the coat that ends the
+  // recipe would stay paler than the rest.
+  if (finished()) return soak();
   if (panel.heldIndex() != 0) soak();
   const auto coated = [this](const Piece& piece) {
     return piece.syrup.coat.opacity() >= values.enoughSyrup;

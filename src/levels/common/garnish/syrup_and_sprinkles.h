@@ -30,9 +30,6 @@ class SyrupAndSprinkles : public KitchenStep {
     /// Shown when a tool is let go of and none of its kind has been used yet.
     Arrow takeSyrup;
     Arrow takeShaker;
-    /// Whether the drops still falling when the food is done go on soaking in. Otherwise the
-    /// coats, like any other time, grow only while a bottle is in her hand.
-    bool lastDropsSoakIn = true;
   };
 
   void onTouchesBegan() override;
