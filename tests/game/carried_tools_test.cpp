@@ -632,6 +632,9 @@ TEST_P(CarriedTools, AreUsedOnlyWhenCarried) {
       }
       player->slideTo(grip);
     }
+    if (const auto done = finished(*player, tool, signs, grip, *offset)) {
+      FAIL() << "taken at " << describe(grip) << " and moved back there, " << *done;
+    }
     player->lift();
     player->wait(1.2);
   }
