@@ -261,14 +261,18 @@ void jellySecondMould(Player& player) {
   });
 }
 
-void jellyOpenFridge(Player& player) {
-  jellyStove(player);
-  jelly::boil(player, 4);
-  jelly::fillMoulds(player, 4, jelly::Left);
-  jelly::awaitArrow(player, "jelly-4-a-closed");
+/// Opens the refrigerator's door, and waits until the tray may be carried.
+void openForTray(Player& player) {
   player.tap(jelly::kHandleClosed);
   player.waitForPicture(jelly::kDragArrow);
   player.wait(0.5);
+}
+
+void jellyOpenFridge(Player& player) {
+  jellyMoulds(player);
+  jelly::fillMoulds(player, 4, jelly::Left);
+  jelly::awaitArrow(player, "jelly-4-a-closed");
+  openForTray(player);
 }
 
 void jellyCooled(Player& player) {
@@ -277,9 +281,7 @@ void jellyCooled(Player& player) {
   jelly::awaitArrow(player, "jelly-4-c-loaded");
   player.tap(jelly::kHandleOpen);
   player.wait(12.1);
-  player.tap(jelly::kHandleClosed);
-  player.waitForPicture(jelly::kDragArrow);
-  player.wait(0.5);
+  openForTray(player);
 }
 
 void jellyUpturned(Player& player) {
