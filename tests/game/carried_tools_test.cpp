@@ -390,11 +390,11 @@ CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
   return {name, 9, std::move(reach), errand.tool, inHand.empty() ? errand.tool : inHand, errand.to};
 }
 
-// Left out, because their own numbers leave no room for a nudge:
-// - The ice cream's second and third fruits and knives. What she carries is held 100 above the
-//   finger, and the board's bottom lies about 30 above the shelf row on which they stand, inside
-//   the board's width.
-// - The pancakes' oil spray, which is not put down anywhere: sixty moves over the pan finish it.
+// Left out:
+// - The ice cream's second and third fruits and knives, whose own numbers leave no room for a
+//   nudge. What she carries is held 100 above the finger, and the board's bottom lies about 30
+//   above the shelf row on which they stand, inside the board's width.
+// - The pancakes' oil spray, which is never put down: sixty moves over the pan finish it.
 const CarriedTool kTools[] = {
     {"DonutFlour", 1, bowlAfter(0), "ph1_p1_Flour-Packet-On-Table.png",
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kOverBowl},
