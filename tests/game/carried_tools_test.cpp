@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 
+#include "levels/ice_cream/recipe.h"
 #include "levels/jelly/recipe.h"
+#include "levels/pancake/recipe.h"
 #include "levels/roll_cake/recipe.h"
 #include "levels/sandwich/recipe.h"
 #include "levels/smoothie/recipe.h"
@@ -10,18 +14,27 @@
 namespace tortelane {
 namespace {
 
-/// A tool that she carries to its target, and what is true of it there.
+/// A tool that she carries to its target.
 struct CarriedTool {
   std::string_view name;
   int level;
   /// From the start of the level until the tool can be taken.
   std::function<void(Player&)> reach;
+  /// Where she can take it.
   std::string_view atHome;
   /// What follows the finger, which may be another picture.
   std::string_view inHand;
-  /// A rectangle that the tool's box must meet, or a point (a rectangle of no size) that it must
-  /// cover.
-  Rect target;
+  /// Where a finger that took it by its middle carries it to finish the step.
+  Vec2 dropAt;
+  /// A sound or a picture that shows the step done, for a tool that may stay in her hand when it
+  /// is used. A tool that leaves her hand shows it by that alone.
+  std::string_view done = {};
+  /// Of several pictures of those names, the one here.
+  std::optional<Vec2> at = {};
+  /// It follows the finger up and down, not sideways.
+  bool upright = false;
+  /// Let go, it is not where it was taken, so each grip is tried afresh.
+  bool takenOnce = false;
 };
 
 void PrintTo(const CarriedTool& tool, std::ostream* out) { *out << tool.name; }
@@ -32,14 +45,86 @@ Rect inScene(const Player& player, const Rect& windowBox) {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-bool reaches(const Rect& box, const Rect& target) {
-  return target.empty() ? box.holds({target.x, target.y}) : box.meets(target);
+std::optional<Rect> homeOf(const Player& player, const CarriedTool& tool) {
+  if (!tool.at) {
+    const std::optional<Sighting> home = player.find(tool.atHome);
+    if (!home) return std::nullopt;
+    return inScene(player, home->box);
+  }
+  // Seen or not: some are taken by a plate that is drawn clear.
+  for (const Sighting& node : player.nodes()) {
+    const Rect box = inScene(player, node.box);
+    if (node.picture == tool.atHome && node.shown && box.holds(*tool.at)) return box;
+  }
+  return std::nullopt;
 }
+
+/// What is in her hand, of several the one nearest to where it should be.
+std::optional<Sighting> held(const Player& player, const CarriedTool& tool, Vec2 near) {
+  if (!tool.at) return player.find(tool.inHand);
+  std::optional<Sighting> nearest;
+  const auto away = [&](const Sighting& node) {
+    return (inScene(player, node.box).centre() - near).length();
+  };
+  for (const Sighting& node : player.nodes()) {
+    if (node.picture != tool.inHand || !node.inView()) continue;
+    if (!nearest || away(node) < away(*nearest)) nearest = node;
+  }
+  return nearest;
+}
+
+std::optional<Vec2> heldAt(const Player& player, const CarriedTool& tool, Vec2 near) {
+  const std::optional<Sighting> inHand = held(player, tool, near);
+  if (!inHand) return std::nullopt;
+  return inScene(player, inHand->box).centre();
+}
+
+int doneSigns(const Player& player, const CarriedTool& tool) {
+  if (tool.done.empty()) return 0;
+  return tool.done.ends_with(".mp3") ? player.timesHeard(tool.done) : player.countInView(tool.done);
+}
+
+bool onGlass(const Player& player, Vec2 point) {
+  const Vec2 window = player.toWindow(point);
+  return window.x > 1 && window.x < 1023 && window.y > 1 && window.y < 767;
+}
+
+/// Takes the tool where the finger goes down, and returns where it sits from the finger.
+std::optional<Vec2> take(Player& player, const CarriedTool& tool, Vec2 grip) {
+  player.press(grip);
+  // It may grow as it is taken, so it is measured once it is whole.
+  player.slideTo(grip + Vec2{2, 2});
+  player.wait(0.6);
+  // Some wobble as they are taken.
+  for (int frames = 0; frames < 60; ++frames) {
+    const std::optional<Sighting> inHand = held(player, tool, grip);
+    if (!inHand || inHand->actions == 0) break;
+    player.wait(1.0 / 60);
+  }
+  player.slideTo(grip);
+  const std::optional<Vec2> centre = heldAt(player, tool, grip);
+  if (!centre) return std::nullopt;
+  return *centre - grip;
+}
+
+/// What tells that the step is done while the finger is still down, or nothing.
+std::optional<std::string> finished(const Player& player, const CarriedTool& tool, int signsBefore,
+                                    Vec2 finger, Vec2 offset) {
+  if (doneSigns(player, tool) > signsBefore) return fmt::format("\"{}\" came", tool.done);
+  const Vec2 expected = finger + offset;
+  const std::optional<Vec2> centre = heldAt(player, tool, expected);
+  if (!centre) return "it left her hand";
+  const Vec2 off = *centre - expected;
+  if ((tool.upright ? std::abs(off.y) : off.length()) > 8) {
+    return fmt::format("it no longer follows the finger, {:.0f}, {:.0f} away", off.x, off.y);
+  }
+  return std::nullopt;
+}
+
+std::string describe(Vec2 point) { return fmt::format("({:.0f}, {:.0f})", point.x, point.y); }
 
 // The batter bowl of the donut and the cupcake.
 
-constexpr Rect kIntoBowl{511, 541, 10, 10};
-constexpr Rect kPouredOrCrackedIntoBowl{511, 541, 5, 5};
 constexpr Vec2 kOverBowl{490, 500};
 
 void awaitTool(Player& player, std::string_view picture) {
@@ -61,14 +146,30 @@ std::function<void(Player&)> bowlAfter(int poured) {
         {"ph1_p1_Flour-Packet-On-Table.png", 4.7},
         {"Ph3_p2_Sugar-packet-on-Table.png", 5.4},
         {"NewjugWithSshadow.png", 4.7},
+        {"ph1_p1_Egg-brk-step-1.png", 0.8},
     };
     for (int i = 0; i < poured; ++i) pour(player, kBefore[i].first, kBefore[i].second);
   };
 }
 
-// The juicers of the sandwich, the roll cake and the jelly.
+void bowlWithEgg(Player& player) {
+  bowlAfter(4)(player);
+  for (int taps = 0; taps < 2; ++taps) {
+    player.tap(Vec2{472, 500});
+    player.wait(1.2);
+  }
+  awaitTool(player, "ph1_p1_Mixer.png");
+}
 
-constexpr Rect kPourPoint{278, 599, 0, 0};
+// The juicers and jars of the smoothie, the sandwich, the roll cake and the jelly.
+
+constexpr Vec2 kOverJar{470, 550};
+
+void sandwichPlates(Player& player) {
+  sandwich::sliceBread(player, 1);
+  player.waitForScene(sandwich::kKitchen);
+  sandwich::awaitArrowAt(player, {128, 285});
+}
 
 void sandwichMixIns(Player& player) {
   sandwich::sliceBread(player, 1);
@@ -88,6 +189,22 @@ void smoothieJuicer(Player& player) {
   player.wait(0.2);
 }
 
+void smoothieEmptyJugs(Player& player) {
+  smoothie::cutFruits(player);
+  smoothie::fillJar(player, 0);
+  player.waitForPicture(kBobbingArrow);
+}
+
+void smoothieFullJug(Player& player) {
+  smoothie::cutFruits(player);
+  smoothie::loadJuicer(player, 0);
+  player.tap(smoothie::kSwitch);
+  player.wait(3.1);
+  player.tap(smoothie::kSwitch);
+  player.wait(3.6);
+  player.waitForPicture(kBobbingArrow);
+}
+
 void jellySugarBag(Player& player) {
   pastTheFruitChooser(player);
   jelly::placeJug(player);
@@ -96,14 +213,13 @@ void jellySugarBag(Player& player) {
   jelly::awaitArrow(player, "jelly-1-d-sugar");
 }
 
-/// The juicer's closed lid, whose box still counts while the lid stands open.
-constexpr Rect kClosedLid{310, 666, 312, 90};
-
 void jellyStove(Player& player) {
   pastTheFruitChooser(player);
   jelly::blend(player);
   jelly::awaitArrow(player, "jelly-2-a-jug");
 }
+
+// The decoration of the smoothie.
 
 void smoothieGlasses(Player& player) {
   smoothie::cutFruits(player);
@@ -126,7 +242,9 @@ void smoothieGarnish(Player& player) {
   turnPage(player, kNextPage);
 }
 
-constexpr Rect kOverPot{501, 454, 0, 0};
+// The jelly's moulds and refrigerator.
+
+constexpr Vec2 kOverPot{501, 454};
 
 void jellyMoulds(Player& player) {
   jellyStove(player);
@@ -134,72 +252,253 @@ void jellyMoulds(Player& player) {
   jelly::awaitArrow(player, "jelly-3-a-jug");
 }
 
+void jellySecondMould(Player& player) {
+  jellyMoulds(player);
+  jelly::fillMould(player, "Ph7_p4_Fruits4_Step-1.png", jelly::Left);
+  player.waitUntil("the jug", [&] {
+    const auto jug = player.find("Ph7_p4_Fruits4_Step-4.png");
+    return jug && jug->actions <= 1;
+  });
+}
+
+/// Opens the refrigerator's door, and waits until the tray may be carried.
+void openForTray(Player& player) {
+  player.tap(jelly::kHandleClosed);
+  player.waitForPicture(jelly::kDragArrow);
+  player.wait(0.5);
+}
+
+void jellyOpenFridge(Player& player) {
+  jellyMoulds(player);
+  jelly::fillMoulds(player, 4, jelly::Left);
+  jelly::awaitArrow(player, "jelly-4-a-closed");
+  openForTray(player);
+}
+
+void jellyCooled(Player& player) {
+  jellyOpenFridge(player);
+  player.carry(jelly::kTray, {541, 460});
+  jelly::awaitArrow(player, "jelly-4-c-loaded");
+  player.tap(jelly::kHandleOpen);
+  player.wait(12.1);
+  openForTray(player);
+}
+
+void jellyUpturned(Player& player) {
+  jellyCooled(player);
+  player.carry(jelly::kTray, {545, 200});
+  player.waitForPicture("Ph7_p6_BG.png");
+  player.waitForPicture(jelly::kDragArrow);
+  player.wait(0.5);
+}
+
+constexpr std::string_view kMould = "Ph7_p6_Flipped-Bowl.png";
+
+// The ice cream.
+
+void iceCreamCartons(Player& player) { ice_cream::awaitTurn(player, "1-a-cartons"); }
+
+void iceCreamFruits(Player& player) {
+  ice_cream::pourMilk(player, 1);
+  ice_cream::pauseToLook(player, 0.3, "1-c-full");
+  ice_cream::awaitTurn(player, "2-a-fruits");
+}
+
+void iceCreamKnives(Player& player) {
+  iceCreamFruits(player);
+  player.carry(ice_cream::fruit(1), ice_cream::kOverBoard);
+  ice_cream::awaitTurn(player, "2-b-knives");
+}
+
+void iceCreamDish(Player& player) {
+  iceCreamKnives(player);
+  player.carry(ice_cream::knife(1), ice_cream::kOverBoard);
+  ice_cream::pauseToLook(player, 2.3, "2-c-chopping");
+  ice_cream::awaitTurn(player, "3-a-dish");
+}
+
+void iceCreamJug(Player& player) {
+  iceCreamDish(player);
+  player.carry(ice_cream::heap(1), ice_cream::kOverMilk);
+  ice_cream::blend(player);
+  ice_cream::awaitTurn(player, "5-a-freezer");
+}
+
+// The pancakes.
+
+std::function<void(Player&)> batterAfter(int used) {
+  return [used](Player& player) {
+    for (int i = 0; i < used; ++i) {
+      pancake::runErrand(player, pancake::kBatterErrands[i], fmt::format("1-{}", i + 1), 0.6);
+    }
+    pancake::awaitArrow(player, "tool");
+  };
+}
+
+std::function<void(Player&)> mixingAfter(int done) {
+  return [done](Player& player) {
+    pancake::makeBatter(player);
+    player.waitForScene("cake_view_part2");
+    for (int i = 0; i < done; ++i) {
+      pancake::runErrand(player, pancake::kMixingErrands[i], fmt::format("2-{}", i + 1), 1.5);
+    }
+    pancake::awaitArrow(player, "tool");
+  };
+}
+
+void pancakeButter(Player& player) {
+  pancake::makeBatter(player);
+  pancake::mix(player);
+  player.waitForScene("cake_inside");
+  pancake::awaitArrow(player, "3-1");
+  player.tap(pancake::kKnob);
+  pancake::awaitArrow(player, "tool");
+}
+
+void pancakeLadle(Player& player) {
+  pancake::makeBatter(player);
+  pancake::mix(player);
+  pancake::heatPan(player);
+  pancake::sprayOil(player);
+  pancake::awaitArrow(player, "tool");
+}
+
+void pancakeFlipper(Player& player) {
+  pancakeLadle(player);
+  for (const int slot : {0, 1, 2}) pancake::pourPancake(player, slot);
+  pancake::flipPancakes(player);
+  pancake::awaitArrow(player, "tool");
+}
+
+void pancakeLoadedFlipper(Player& player) {
+  pancakeFlipper(player);
+  pancake::pickUp(player, pancake::kRestingFlipper, "tool");
+  pancake::slideFlipperUnder(player, 0);
+  player.lift();
+  player.wait(0.6);
+}
+
+void pancakeJam(Player& player) {
+  pancakeFlipper(player);
+  for (const int slot : {0, 1, 2}) pancake::platePancake(player, slot);
+  pancake::awaitJam(player);
+}
+
+/// Where she takes a tool from the pancakes' batter or mixing errands.
+CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
+                   const pancake::Errand& errand, std::string_view inHand = {}) {
+  return {name, 9, std::move(reach), errand.tool, inHand.empty() ? errand.tool : inHand, errand.to};
+}
+
+// Left out:
+// - The ice cream's second and third fruits and knives, whose own numbers leave no room for a
+//   nudge. What she carries is held 100 above the finger, and the board's bottom lies about 30
+//   above the shelf row on which they stand, inside the board's width.
+// - The pancakes' oil spray, which is never put down: sixty moves over the pan finish it.
 const CarriedTool kTools[] = {
     {"DonutFlour", 1, bowlAfter(0), "ph1_p1_Flour-Packet-On-Table.png",
-     "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kIntoBowl},
+     "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kOverBowl},
     {"DonutSugar", 1, bowlAfter(1), "Ph3_p2_Sugar-packet-on-Table.png",
-     "Ph3_p2_Sugar-packet-on-Table.png", kIntoBowl},
-    {"DonutWater", 1, bowlAfter(2), "NewjugWithSshadow.png", "NewJugUse.png",
-     kPouredOrCrackedIntoBowl},
+     "Ph3_p2_Sugar-packet-on-Table.png", kOverBowl},
+    {"DonutWater", 1, bowlAfter(2), "NewjugWithSshadow.png", "NewJugUse.png", kOverBowl},
     {"DonutEgg", 1, bowlAfter(3), "ph1_p1_Egg-brk-step-1.png", "ph1_p1_Egg-brk-step-1_1.png",
-     kPouredOrCrackedIntoBowl},
+     kOverBowl},
+    {"DonutMixer", 1, bowlWithEgg, "ph1_p1_Mixer.png", "ph1_p1_Mixer.png", kOverBowl},
     {"CupcakeFlour", 4, bowlAfter(0), "ph1_p1_Flour-Packet-On-Table.png",
-     "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kIntoBowl},
+     "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kOverBowl},
     {"CupcakeSugar", 4, bowlAfter(1), "Ph3_p2_Sugar-packet-on-Table.png",
-     "Ph3_p2_Sugar-packet-on-Table_shdw.png", kIntoBowl},
-    {"CupcakeWater", 4, bowlAfter(2), "NewjugWithSshadow.png", "Newjug.png",
-     kPouredOrCrackedIntoBowl},
+     "Ph3_p2_Sugar-packet-on-Table_shdw.png", kOverBowl},
+    {"CupcakeWater", 4, bowlAfter(2), "NewjugWithSshadow.png", "Newjug.png", kOverBowl},
     {"CupcakeEgg", 4, bowlAfter(3), "ph1_p1_Egg-brk-step-1.png", "ph1_p1_Egg-brk-step-1_shdw.png",
-     kPouredOrCrackedIntoBowl},
+     kOverBowl},
+    {"CupcakeMixer", 4, bowlWithEgg, "ph1_p1_Mixer.png", "ph1_p1_Mixer.png", kOverBowl},
+
+    {"SmoothiePlate",
+     2,
+     smoothieJuicer,
+     "Plate-On-Panel.png",
+     "Plate-On-Panel_shdw.png",
+     {388, 640}},
+    {"SmoothieEmptyJug",
+     2,
+     smoothieEmptyJugs,
+     jelly::kJug,
+     jelly::kJug,
+     smoothie::kUnderSpout,
+     {},
+     Vec2{590, 440}},
+    {"SmoothieFullJug",
+     2,
+     smoothieFullJug,
+     jelly::kJug,
+     jelly::kJug,
+     {590, 440},
+     {},
+     Vec2{385, 450}},
+    {"SandwichPlate",
+     6,
+     sandwichPlates,
+     "Plate-On-Panel.png",
+     "Ph2_p2_Fruits_1_Part1.png",
+     kOverJar,
+     {},
+     Vec2{137, 147}},
     {"SandwichMilk", 6, sandwichMixIns, "Ph6_p2_Items_OnPanel_1.png", "Ph6_p2_Items_OnUse_1.png",
-     kPourPoint},
+     kOverJar},
     {"SandwichSugar", 6, sandwichMixIns, "Ph6_p2_Items_OnPanel_2.png", "Ph6_p2_Items_OnUse_2.png",
-     kPourPoint},
-    {"RollCakeMilk", 5, pastTheFruitChooser, "ph5_p2_paneltool1.png", "Ph6_p2_Items_OnUse_1.png",
-     kPourPoint},
-    {"RollCakeSugar", 5,
+     kOverJar},
+    {"SandwichChocolate", 6, sandwichMixIns, "Ph6_p2_Items_OnPanel_3.png",
+     "Ph6_p2_Items_OnUse_3.png", kOverJar},
+    {"SandwichIce", 6, sandwichMixIns, "Ph6_p2_Items_OnPanel_4.png", "Ph6_p2_Items_OnUse_4.png",
+     kOverJar},
+    {"SandwichCookies", 6, sandwichMixIns, "Ph6_p2_Items_OnPanel_5.png", "Ph6_p2_Items_OnUse_5.png",
+     kOverJar},
+    {"RollCakeMilk",
+     5,
+     pastTheFruitChooser,
+     "ph5_p2_paneltool1.png",
+     "Ph6_p2_Items_OnUse_1.png",
+     {280, 500}},
+    {"RollCakeSugar",
+     5,
      [](Player& player) {
        pastTheFruitChooser(player);
        roll_cake::addIngredient(player, "a-milk");
        player.waitForPicture(kBobbingArrow);
        player.wait(0.4);
      },
-     "ph5_p2_paneltool2.png", "ph5_p2_paneltool2.png", kPourPoint},
-    {"SmoothiePlate",
-     2,
-     smoothieJuicer,
-     "Plate-On-Panel.png",
-     "Plate-On-Panel_shdw.png",
-     {388, 684, 0, 0}},
+     "ph5_p2_paneltool2.png",
+     "ph5_p2_paneltool2.png",
+     {280, 500}},
+    // It is set down just under where it is held.
+    {"JellyJug", 7, pastTheFruitChooser, jelly::kJug, jelly::kJug, {455, 330}, "Ph2_put sound.mp3"},
+    {"JellyMilk", 7,
+     [](Player& player) {
+       pastTheFruitChooser(player);
+       jelly::placeJug(player);
+     },
+     jelly::kMilk, jelly::kMilk, jelly::kJarTop},
+    {"JellySugarBag", 7, jellySugarBag, jelly::kSugarBag, jelly::kSugarBag, jelly::kJarTop},
+
     {"SmoothieGlass",
      2,
      smoothieGlasses,
      "Ph2_p3_Glass-1-without_shadow.png",
      "Ph2_p3_Glass-1-without_shadow.png",
-     {514, 449, 0, 0}},
+     {512, 420}},
     {"SmoothieJug",
      2,
      smoothieJugs,
      "Ph2_p3_Fruits1_Step-1.png",
      "Ph2_p3_Fruits1_Step-1.png",
-     {501, 604, 0, 0}},
+     {505, 540}},
     {"SmoothieGarnishFruit",
      2,
      smoothieGarnish,
      "Ph2_p3_Fruits2-On-Panel.png",
      "Ph2_p3_Fruits2-On-Panel_shdw.png",
-     {562, 575, 0, 0}},
-    {"JellyJug", 7, pastTheFruitChooser, jelly::kJug, jelly::kJug, {455, 377, 0, 0}},
-    {"JellyMilk",
-     7,
-     [](Player& player) {
-       pastTheFruitChooser(player);
-       jelly::placeJug(player);
-     },
-     jelly::kMilk,
-     jelly::kMilk,
-     {367, 606, 0, 0}},
-    {"JellySugarBag", 7, jellySugarBag, jelly::kSugarBag, jelly::kSugarBag, kClosedLid},
+     {560, 540}},
+
     {"JellyFullJug", 7, jellyStove, "Ph7_p3_Fruits4_Step-1.png", "Ph7_p3_Fruits4_Step-1.png",
      kOverPot},
     {"JellySugar", 7,
@@ -215,60 +514,148 @@ const CarriedTool kTools[] = {
      jellyMoulds,
      "Ph7_p4_Fruits4_Step-1.png",
      "Ph7_p4_Fruits4_Step-1.png",
-     {320, 509, 0, 0}},
+     {320, 520}},
     {"JellyJugToRightMould",
      7,
      jellyMoulds,
      "Ph7_p4_Fruits4_Step-1.png",
      "Ph7_p4_Fruits4_Step-1.png",
-     {551, 509, 0, 0}},
+     {551, 520}},
+    {.name = "JellyJugToSecondMould",
+     .level = 7,
+     .reach = jellySecondMould,
+     .atHome = "Ph7_p4_Fruits4_Step-4.png",
+     .inHand = "Ph7_p4_Fruits4_Step-4.png",
+     .dropAt = {551, 420},
+     .takenOnce = true},
+    {"JellyTrayIn", 7, jellyOpenFridge, jelly::kTray, jelly::kTray, {541, 460}},
+    {"JellyTrayOut", 7, jellyCooled, jelly::kTray, jelly::kTray, {545, 200}},
+    {"JellyLeftMould", 7, jellyUpturned, kMould, kMould, {433, 630}, {}, Vec2{433, 431}, true},
+    {"JellyRightMould", 7, jellyUpturned, kMould, kMould, {653, 630}, {}, Vec2{653, 432}, true},
+
+    {"IceCreamCarton1", 8, iceCreamCartons, "Icecream_Milk_Button_1.png",
+     "Icecream_Milk_Move_1.png", ice_cream::kOverGlass, "Iceream_Animation_"},
+    {"IceCreamCarton2", 8, iceCreamCartons, "Icecream_Milk_Button_2.png",
+     "Icecream_Milk_Move_2.png", ice_cream::kOverGlass, "Iceream_Animation_"},
+    {"IceCreamCarton3", 8, iceCreamCartons, "Icecream_Milk_Button_3.png",
+     "Icecream_Milk_Move_3.png", ice_cream::kOverGlass, "Iceream_Animation_"},
+    {"IceCreamFruit", 8, iceCreamFruits, "Icecream_2_Panel_1_1.png", "Icecream_2_Move_2_1.png",
+     ice_cream::kOverBoard},
+    {"IceCreamKnife", 8, iceCreamKnives, "Icecream_2_Panel_2_1.png",
+     "Icecream_2_Move_Knife_2_1.png", ice_cream::kOverBoard},
+    {"IceCreamDish", 8, iceCreamDish, "Fruit_Full_Dish_1.png", "Fruit_Full_Dish_1.png",
+     ice_cream::kOverMilk},
+    {"IceCreamJug", 8, iceCreamJug, ice_cream::kJug, ice_cream::kJug, ice_cream::kOverFreezer},
+
+    errand("PancakeMilk", batterAfter(0), pancake::kBatterErrands[0]),
+    errand("PancakeVinegar", batterAfter(1), pancake::kBatterErrands[1]),
+    errand("PancakeCocoaBox", batterAfter(2), pancake::kBatterErrands[2]),
+    errand("PancakePinkSpoon", batterAfter(3), pancake::kBatterErrands[3]),
+    errand("PancakeBlueSpoon", batterAfter(4), pancake::kBatterErrands[4]),
+    errand("PancakeGlassSpoon", batterAfter(5), pancake::kBatterErrands[5]),
+    errand("PancakeOrangeSpoon", batterAfter(6), pancake::kBatterErrands[6]),
+    errand("PancakeEgg", mixingAfter(0), pancake::kMixingErrands[0], "pancake_eggUse_1.png"),
+    errand("PancakeCocoaSpoon", mixingAfter(1), pancake::kMixingErrands[1]),
+    errand("PancakeFirstMixing", mixingAfter(2), pancake::kMixingErrands[2],
+           "pancaskewithoutshadow_Mixer.png"),
+    errand("PancakeMediumBowl", mixingAfter(3), pancake::kMixingErrands[3]),
+    errand("PancakeSecondMixing", mixingAfter(4), pancake::kMixingErrands[4],
+           "pancaskewithoutshadow_Mixer.png"),
+    errand("PancakeButter", pancakeButter, pancake::kButter),
+    {"PancakeLadle", 9, pancakeLadle, pancake::kLadle, pancake::kLadle,
+     pancake::kInPan[0] + Vec2{50, 120}},
+    {"PancakeFlipper", 9, pancakeFlipper, pancake::kRestingFlipper, pancake::kFlipper,
+     pancake::kInPan[0] + Vec2{195, -55}},
+    {.name = "PancakeLoadedFlipper",
+     .level = 9,
+     .reach = pancakeLoadedFlipper,
+     .atHome = pancake::kFlipper,
+     .inHand = pancake::kFlipper,
+     .dropAt = pancake::kOverPlate,
+     .takenOnce = true},
+    {"PancakeJamSpoon", 9, pancakeJam, pancake::kJar, "pancake_jarSpoon.png",
+     pancake::kOverServed[0]},
 };
 
 class CarriedTools : public testing::TestWithParam<CarriedTool> {};
 
-std::string describe(const Rect& box) {
-  return fmt::format("{:.0f}, {:.0f}, {:.0f} by {:.0f}", box.x, box.y, box.width, box.height);
+/// Where she may take it: its middle, its corners and the middles of its sides, just inside.
+std::vector<Vec2> gripsOn(const Rect& box) {
+  constexpr float kInside = 3;
+  std::vector<Vec2> grips;
+  for (const float x : {box.x + kInside, box.centre().x, box.right() - kInside}) {
+    for (const float y : {box.y + kInside, box.centre().y, box.top() - kInside}) {
+      grips.push_back({x, y});
+    }
+  }
+  return grips;
 }
 
-// A tool must be carried to its target: no tap or shaky touch at home may already use it, wherever
-// on the tool she takes it.
-TEST_P(CarriedTools, AreNotAtTheirTargetWhereTheyAreTaken) {
+// A tool must be carried to its target: wherever on the tool she takes it, no tap and no shaky
+// move of a finger's width may already use it. And carried there, it is used.
+TEST_P(CarriedTools, AreUsedOnlyWhenCarried) {
+  constexpr float kNudge = 40;
   const CarriedTool& tool = GetParam();
-  Player player;
-  openLevel(player, tool.level);
-  tool.reach(player);
-  player.waitForPicture(tool.atHome);
-  player.wait(0.5);
+  std::optional<Player> player;
+  const auto reachTool = [&] {
+    player.reset();
+    player.emplace();
+    openLevel(*player, tool.level);
+    tool.reach(*player);
+    player->waitUntil("the tool", [&] { return homeOf(*player, tool).has_value(); });
+    player->wait(0.5);
+  };
+  reachTool();
+  const std::size_t grips = gripsOn(homeOf(*player, tool).value()).size();
 
-  const Rect home = inScene(player, player.find(tool.atHome)->box);
-  ASSERT_FALSE(reaches(home, tool.target)) << "at home, its box is " << describe(home);
-
-  constexpr float kInside = 3;
-  const Vec2 grips[] = {home.centre(),
-                        {home.x + kInside, home.top() - kInside},
-                        {home.right() - kInside, home.top() - kInside},
-                        {home.x + kInside, home.y + kInside},
-                        {home.right() - kInside, home.y + kInside}};
-  for (const Vec2 grip : grips) {
-    player.press(grip);
-    // It may grow as it is taken, so it is measured once it is whole, after one more small move.
-    player.slideTo(grip + Vec2{2, 2});
-    player.wait(0.6);
-    player.slideTo(grip + Vec2{4, 4});
-    const std::optional<Sighting> held = player.find(tool.inHand);
-    ASSERT_TRUE(held) << "nothing was taken at " << testing::PrintToString(grip);
-    const Rect box = inScene(player, held->box);
-    ASSERT_FALSE(reaches(box, tool.target))
-        << "taken at " << testing::PrintToString(grip) << ", its box is " << describe(box);
-
-    // Away from every target, to be sure that what was measured is in her hand.
-    player.slideTo(grip + Vec2{4, -26});
-    const Rect lower = inScene(player, player.find(tool.inHand).value().box);
-    ASSERT_THAT(lower.centre() - box.centre(), IsNear(Vec2{0, -30}, 8))
-        << "taken at " << testing::PrintToString(grip) << ", it does not follow the finger";
-    player.lift();
-    player.wait(1.2);
+  for (std::size_t i = 0; i < grips; ++i) {
+    if (tool.takenOnce && i > 0) reachTool();
+    const std::optional<Rect> home = homeOf(*player, tool);
+    ASSERT_TRUE(home) << "the tool was not back after grip " << i;
+    const Vec2 grip = gripsOn(*home)[i];
+    if (!onGlass(*player, grip)) continue;
+    const int signs = doneSigns(*player, tool);
+    const std::optional<Vec2> offset = take(*player, tool, grip);
+    ASSERT_TRUE(offset) << "taken at " << describe(grip) << ", it is not in her hand";
+    if (const auto done = finished(*player, tool, signs, grip, *offset)) {
+      FAIL() << "taken at " << describe(grip) << ", " << *done;
+    }
+    for (int step = 0; step < 8; ++step) {
+      const double angle = step * std::numbers::pi / 4;
+      const Vec2 to =
+          grip +
+          Vec2{static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))} * kNudge;
+      if (!onGlass(*player, to)) continue;
+      player->slideTo(to);
+      player->wait(0.1);
+      if (const auto done = finished(*player, tool, signs, to, *offset)) {
+        FAIL() << "taken at " << describe(grip) << " and moved to " << describe(to) << ", "
+               << *done;
+      }
+      player->slideTo(grip);
+    }
+    if (const auto done = finished(*player, tool, signs, grip, *offset)) {
+      FAIL() << "taken at " << describe(grip) << " and moved back there, " << *done;
+    }
+    player->lift();
+    player->wait(1.2);
   }
+
+  if (tool.takenOnce) reachTool();
+  const Vec2 middle = homeOf(*player, tool).value().centre();
+  const int signs = doneSigns(*player, tool);
+  const std::optional<Vec2> offset = take(*player, tool, middle);
+  ASSERT_TRUE(offset) << "nothing was taken in its middle";
+  player->slideTo(tool.dropAt);
+  // Some tools must first turn to pour.
+  for (int nudges = 0; nudges < 20 && !finished(*player, tool, signs, tool.dropAt, *offset);
+       ++nudges) {
+    player->rub(tool.dropAt, 0.05, 3);
+    player->slideTo(tool.dropAt);
+  }
+  EXPECT_TRUE(finished(*player, tool, signs, tool.dropAt, *offset))
+      << "carried to " << describe(tool.dropAt) << ", it was not used";
+  player->lift();
 }
 
 INSTANTIATE_TEST_SUITE_P(, CarriedTools, testing::ValuesIn(kTools),

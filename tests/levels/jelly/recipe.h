@@ -99,7 +99,7 @@ inline void fillMould(Player& player, std::string_view jug, Side side) {
   player.press(jug);
   player.slideTo({player.where(jug).x, 620});
   player.slideTo({x, 620});
-  player.slideTo({x, 520});
+  player.slideTo({x, 480});
   player.lift();
 }
 
