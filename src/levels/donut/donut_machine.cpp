@@ -46,13 +46,12 @@ DonutMachine::DonutMachine(LevelSceneFrame& scene, Callback filled)
   own(injection.syringe).run(sequence(delay(0.8f), moveTo(0.7f, {313, 500})));
   dipMarker.run(sequence(delay(1.8f), fadeIn(0)));
   scene.pointAt(kFirstDipArrow, 1.9f);
-
-  // After the syringe, which has the same z, so that the nozzle dips behind it.
-  addSprite(kPartBowlFront);
 }
 
 Sprite& DonutMachine::addBowl() {
   addSprite(kPartBowlBack);
+  // Before the syringe, which has the same z and so stays in front of the bowl.
+  addSprite(kPartBowlFront);
   for (const std::string& level : numbered("ph1_p2_Mixure-Level-{}.png", 1, 3)) {
     batterLevels.push_back(&addSprite({.picture = level, .at = kBatterLevel, .opacity = 0}));
   }

@@ -184,7 +184,7 @@ TEST_F(Smoothie, AJugOrAConeTakenEarlyKeepsTheArrowAtTheGlass) {
   };
   player.carry("Ph2_p3_Glass-1-without_shadow.png", {512, 420});
   player.wait(1);
-  expectArrowWhileHolding("Ph2_p3_Fruits2_Step-1.png", {510, 658});
+  expectArrowWhileHolding("Ph2_p3_Fruits1_Step-1.png", {510, 658});
   // In their order, each jug points on to the next.
   constexpr Vec2 kNextJug[] = {{282, 641}, {772, 562}};
   for (const int fruit : {1, 2, 3}) {
@@ -197,6 +197,38 @@ TEST_F(Smoothie, AJugOrAConeTakenEarlyKeepsTheArrowAtTheGlass) {
   player.waitForPicture("Ph2_p3_Fruits1-Cone.png");
   expectArrowWhileHolding("Ph2_p3_Fruits1-Cone.png", {506, 654});
 }
+
+struct EarlyJug {
+  int fruit;
+  bool poured;
+  bool arrowAtFirstJug;
+};
+
+class SmoothieEarlyJug : public LevelTest<kLevel>, public testing::WithParamInterface<EarlyJug> {};
+
+TEST_P(SmoothieEarlyJug, TheFirstJugIsPointedAtWhileItIsFullAndFree) {
+  const EarlyJug& early = GetParam();
+  cutFruits(player);
+  juiceFruits(player);
+  player.carry("Ph2_p3_Glass-1-without_shadow.png", {512, 420});
+  const double set = lastHeard("Ph2_put sound.mp3");
+  player.wait(set + 1 - player.now());
+  if (early.poured) {
+    pourJuice(player, early.fruit);
+    const double pouredAt = lastHeard("Ph2_put sound.mp3");
+    ASSERT_TRUE(pouredAt > set && pouredAt < set + 2) << "the pour begins before the arrow is due";
+  } else {
+    player.press(fmt::format("Ph2_p3_Fruits{}_Step-1.png", early.fruit));
+  }
+  player.wait(set + 2.1 - player.now());
+  EXPECT_EQ(seesArrowAt(player, {116, 553}), early.arrowAtFirstJug)
+      << "jug " << early.fruit << (early.poured ? " poured" : " in her hand");
+}
+
+// Holding the first jug itself keeps the arrow at the glass (above).
+INSTANTIATE_TEST_SUITE_P(, SmoothieEarlyJug,
+                         testing::Values(EarlyJug{2, false, true}, EarlyJug{2, true, true},
+                                         EarlyJug{1, true, false}));
 
 TEST_F(Smoothie, TheShakersArrowWaitsForTheFirstGarnishAndOnlyAFifthSprinklePulses) {
   constexpr std::string_view kShaker = "Ph3_p4_Decoration_On-panel_1.png";

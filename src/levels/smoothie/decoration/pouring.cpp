@@ -45,7 +45,8 @@ Pouring::Pouring(LevelSceneFrame& scene, Glass& glass, Callback lastPourBegun)
     jugShadows[jug] =
         slideIn(scene, "Ph2_p3_Jug-Shadow.png", kPlaces[jug].wings, kPlaces[jug].shadow);
   }
-  scene.pointAtIf(kPlaces[0].arrow, 2, [this] { return !pourVoicePlayed; });
+  // Not at the first jug while it is in her hand, nor once it has poured.
+  scene.pointAtIf(kPlaces[0].arrow, 2, [this] { return heldJugIndex != 0 && !poured[0]; });
 }
 
 void Pouring::onTouchesBegan() {
@@ -78,6 +79,7 @@ void Pouring::onTouchesEnded() {
 }
 
 void Pouring::pour(int jug) {
+  poured[jug] = true;
   answerDrop(scene);
   // A busy jug cannot be taken: one pour at a time.
   for (Sprite* other : jugs) other->run(delay(5));

@@ -29,6 +29,7 @@ class Pouring : public KitchenStep {
   std::array<Sprite*, kFruits> jugShadows{};
 
   std::optional<int> heldJugIndex;
+  std::array<bool, kFruits> poured{};
   bool pourVoicePlayed = false;
   EffectId pourSoundId = 0;
 };
