@@ -395,6 +395,9 @@ CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
 //   nudge. What she carries is held 100 above the finger, and the board's bottom lies about 30
 //   above the shelf row on which they stand, inside the board's width.
 // - The pancakes' oil spray, which is never put down: sixty moves over the pan finish it.
+// - The pancakes' medium bowl. Its probe is held 100 right of and 100 above the finger, so the
+//   pour begins 44 from the bowl's own place, and the bowl is taken on a front picture centred
+//   there: only a front of about 6 by 6 would leave a margin of 40.
 const CarriedTool kTools[] = {
     {"DonutFlour", 1, bowlAfter(0), "ph1_p1_Flour-Packet-On-Table.png",
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kOverBowl},
@@ -528,7 +531,8 @@ const CarriedTool kTools[] = {
      .inHand = "Ph7_p4_Fruits4_Step-4.png",
      .dropAt = {551, 420},
      .takenOnce = true},
-    {"JellyTrayIn", 7, jellyOpenFridge, jelly::kTray, jelly::kTray, {541, 460}},
+    // Carried lower than it is set in, so that its jump to its place shows.
+    {"JellyTrayIn", 7, jellyOpenFridge, jelly::kTray, jelly::kTray, {541, 400}},
     {"JellyTrayOut", 7, jellyCooled, jelly::kTray, jelly::kTray, {545, 200}},
     {"JellyLeftMould", 7, jellyUpturned, kMould, kMould, {433, 630}, {}, Vec2{433, 431}, true},
     {"JellyRightMould", 7, jellyUpturned, kMould, kMould, {653, 630}, {}, Vec2{653, 432}, true},
@@ -558,7 +562,6 @@ const CarriedTool kTools[] = {
     errand("PancakeCocoaSpoon", mixingAfter(1), pancake::kMixingErrands[1]),
     errand("PancakeFirstMixing", mixingAfter(2), pancake::kMixingErrands[2],
            "pancaskewithoutshadow_Mixer.png"),
-    errand("PancakeMediumBowl", mixingAfter(3), pancake::kMixingErrands[3]),
     errand("PancakeSecondMixing", mixingAfter(4), pancake::kMixingErrands[4],
            "pancaskewithoutshadow_Mixer.png"),
     errand("PancakeButter", pancakeButter, pancake::kButter),
