@@ -24,12 +24,29 @@ struct Choice {
   /// Where a carried choice is taken, and what shows that it was.
   Vec2 board;
   std::string_view taken;
-  /// What a tap on the sign points at, and says.
+  /// What a tap on the sign points at, how long after, and what it says.
   Vec2 firstChoice;
+  double cueWait;
   std::string_view chooseVoice;
 };
 
 void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.name; }
+
+constexpr Choice kRollCake{.level = 5,
+                           .name = "FruitChooser",
+                           .choice = "SV_Fruit_Panel_{}.png",
+                           .nudge = {0, 20},
+                           .board = {512, 400},
+                           .taken = "SV_Fruit_{}.png",
+                           .firstChoice = {127, 316},
+                           .cueWait = 2};
+
+/// The jelly opens with the roll cake's chooser.
+Choice inJelly(Choice choice) {
+  choice.level = 7;
+  choice.name = "Jelly";
+  return choice;
+}
 
 const Choice kChoices[] = {
     {2,
@@ -39,7 +56,8 @@ const Choice kChoices[] = {
      {0, 20},
      {512, 400},
      "SV_Fruit_{}.png",
-     {164, 325}},
+     {164, 325},
+     1},
     {3,
      "FruitCandy",
      "Ph3_p1_Fruits_OnPanel_{}.png",
@@ -47,15 +65,10 @@ const Choice kChoices[] = {
      {0, -20},
      {371, 400},
      "Ph3_p1_Fruits_OnPlate_{}_1.png",
-     {128, 285}},
-    {5,
-     "FruitChooser",
-     "SV_Fruit_Panel_{}.png",
-     {},
-     {0, 20},
-     {512, 400},
-     "SV_Fruit_{}.png",
-     {127, 316}},
+     {128, 285},
+     2},
+    kRollCake,
+    inJelly(kRollCake),
     {6,
      "Sandwich",
      "SAN_Bread_{}_onPanel.png",
@@ -64,6 +77,7 @@ const Choice kChoices[] = {
      {512, 400},
      "SAN_Bread_{}.png",
      {127, 316},
+     0,
      "ph6_CHOOSE THE BREAD YOU LOVE .mp3"},
 };
 
@@ -171,6 +185,19 @@ TEST_P(ChoicePopup, GoesAwayWhenTapped) {
   player.wait(0.5);
   EXPECT_FALSE(player.sees(kPopup));
   EXPECT_FALSE(player.sees("Text-Popup.png"));
+}
+
+// Before she has chosen, a tap shows her where to choose from, each recipe in its own time, and
+// says so where it speaks.
+TEST_P(ChoicePopup, ATapPointsAtTheFirstChoiceInItsTime) {
+  player.tap(player.where(kPopup));
+  const double tapped = player.now();
+  const double shown = player.waitUntil("the arrow at the first choice",
+                                        [&] { return seesArrowAt(player, choice.firstChoice); });
+  EXPECT_NEAR(shown - tapped, choice.cueWait, kMoment);
+  if (!choice.chooseVoice.empty()) {
+    EXPECT_NEAR(player.waitForSound(choice.chooseVoice), tapped, kMoment);
+  }
 }
 
 // No edge of the sign she sees lies outside what takes her tap.
