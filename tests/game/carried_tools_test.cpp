@@ -398,6 +398,8 @@ CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
 // - The pancakes' medium bowl. Its probe is held 100 right of and 100 above the finger, so the
 //   pour begins 44 from the bowl's own place, and the bowl is taken on a front picture centred
 //   there: only a front of about 6 by 6 would leave a margin of 40.
+// - The jam spoon taken again while it rests on a pancake after a spread. Where it rests lies in
+//   its box, whatever its picture, and 17 to 27 from where it spreads another pancake.
 const CarriedTool kTools[] = {
     {"DonutFlour", 1, bowlAfter(0), "ph1_p1_Flour-Packet-On-Table.png",
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kOverBowl},
