@@ -1,3 +1,5 @@
+#include <map>
+
 #include "levels/donut/recipe.h"
 #include "support/level_test.h"
 
@@ -71,6 +73,30 @@ TEST_F(Donut, TheSyringeSucksOnlyForAnUpwardSwipeOfTheRightLength) {
   for (const auto& [rise, sucks] : {std::pair{45.f, 0}, {-60.f, 0}, {60.f, 1}}) {
     player.carry(kBarrel, kBarrel + Vec2{0, rise});
     EXPECT_EQ(player.timesHeard("ph1_p1_Mixture suck.mp3"), sucks) << rise;
+  }
+}
+
+TEST_F(Donut, TheSyringeIsDrawnInFrontOfTheBowlWhileItFillsTheMoulds) {
+  constexpr std::string_view kSyringe[] = {"ph1_p2_06-Bottom-Part.png", "ph1_p2_05-Fill.png",
+                                           "ph1_p2_04-Glass.png",       "ph1_p2_03-Middle-Part.png",
+                                           "ph1_p2_02-Top-Part.png",    "ph1_p2_01 Top-Part.png"};
+  mixBatter(player);
+  player.waitForSound("ph1_p1_TAKE THE BATTER AND POUR IT IN TO THE MOULD .mp3");
+  for (int stroke = 1; stroke <= 6; ++stroke) {
+    player.waitForPicture(kBobbingArrow);
+    // In drawing order, the bowl's front comes before every part of the syringe.
+    std::ptrdiff_t lastBowlFront = -1;
+    std::map<std::string, std::ptrdiff_t> firstDrawn;
+    for (const std::vector<Sighting> nodes = player.nodes(); const Sighting& node : nodes) {
+      const std::ptrdiff_t at = &node - nodes.data();
+      if (node.picture == "ph1_p1_Bowl-Front.png") lastBowlFront = at;
+      firstDrawn.try_emplace(node.picture, at);
+    }
+    ASSERT_GE(lastBowlFront, 0);
+    for (const std::string_view part : kSyringe) {
+      EXPECT_LT(lastBowlFront, firstDrawn.at(std::string(part))) << part << ", stroke " << stroke;
+    }
+    tapPlunger(player);
   }
 }
 
