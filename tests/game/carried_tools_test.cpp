@@ -304,21 +304,26 @@ void iceCreamFruits(Player& player) {
   ice_cream::awaitTurn(player, "2-a-fruits");
 }
 
-void iceCreamKnives(Player& player) {
-  iceCreamFruits(player);
-  player.carry(ice_cream::fruit(1), ice_cream::kOverBoard);
-  ice_cream::awaitTurn(player, "2-b-knives");
+std::function<void(Player&)> iceCreamKnives(int fruit) {
+  return [fruit](Player& player) {
+    iceCreamFruits(player);
+    player.carry(ice_cream::fruit(fruit), ice_cream::kOverBoard);
+    ice_cream::awaitTurn(player, "2-b-knives");
+  };
 }
 
-void iceCreamDish(Player& player) {
-  iceCreamKnives(player);
-  player.carry(ice_cream::knife(1), ice_cream::kOverBoard);
-  ice_cream::pauseToLook(player, 2.3, "2-c-chopping");
-  ice_cream::awaitTurn(player, "3-a-dish");
+/// The heaps of the three fruits do not all stand in the same place.
+std::function<void(Player&)> iceCreamDish(int fruit) {
+  return [fruit](Player& player) {
+    iceCreamKnives(fruit)(player);
+    player.carry(ice_cream::knife(1), ice_cream::kOverBoard);
+    ice_cream::pauseToLook(player, 2.3, "2-c-chopping");
+    ice_cream::awaitTurn(player, "3-a-dish");
+  };
 }
 
 void iceCreamJug(Player& player) {
-  iceCreamDish(player);
+  iceCreamDish(1)(player);
   player.carry(ice_cream::heap(1), ice_cream::kOverMilk);
   ice_cream::blend(player);
   ice_cream::awaitTurn(player, "5-a-freezer");
@@ -547,9 +552,11 @@ const CarriedTool kTools[] = {
      "Icecream_Milk_Move_3.png", ice_cream::kOverGlass, "Iceream_Animation_"},
     {"IceCreamFruit", 8, iceCreamFruits, "Icecream_2_Panel_1_1.png", "Icecream_2_Move_2_1.png",
      ice_cream::kOverBoard},
-    {"IceCreamKnife", 8, iceCreamKnives, "Icecream_2_Panel_2_1.png",
+    {"IceCreamKnife", 8, iceCreamKnives(1), "Icecream_2_Panel_2_1.png",
      "Icecream_2_Move_Knife_2_1.png", ice_cream::kOverBoard},
-    {"IceCreamDish", 8, iceCreamDish, "Fruit_Full_Dish_1.png", "Fruit_Full_Dish_1.png",
+    {"IceCreamDish", 8, iceCreamDish(1), "Fruit_Full_Dish_1.png", "Fruit_Full_Dish_1.png",
+     ice_cream::kOverMilk},
+    {"IceCreamSecondDish", 8, iceCreamDish(2), "Fruit_Full_Dish_2.png", "Fruit_Full_Dish_2.png",
      ice_cream::kOverMilk},
     {"IceCreamJug", 8, iceCreamJug, ice_cream::kJug, ice_cream::kJug, ice_cream::kOverFreezer},
 
@@ -586,7 +593,7 @@ class CarriedTools : public testing::TestWithParam<CarriedTool> {};
 
 /// Where she may take it: its middle, its corners and the middles of its sides, just inside.
 std::vector<Vec2> gripsOn(const Rect& box) {
-  constexpr float kInside = 3;
+  constexpr float kInside = 0.5;
   std::vector<Vec2> grips;
   for (const float x : {box.x + kInside, box.centre().x, box.right() - kInside}) {
     for (const float y : {box.y + kInside, box.centre().y, box.top() - kInside}) {
