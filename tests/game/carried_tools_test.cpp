@@ -232,12 +232,24 @@ void smoothieJugs(Player& player) {
   smoothie::chooseGlass(player, 1);
 }
 
-void smoothieGarnish(Player& player) {
+void smoothieCones(Player& player) {
   smoothieGlasses(player);
   smoothie::fillGlass(player);
+}
+
+void smoothieShakers(Player& player) {
+  smoothieCones(player);
   smoothie::addCream(player, 1);
+}
+
+void smoothieStraws(Player& player) {
+  smoothieShakers(player);
   smoothie::shakeSprinkles(player, 1);
   turnPage(player, kNextPage);
+}
+
+void smoothieGarnish(Player& player) {
+  smoothieStraws(player);
   smoothie::addStraw(player, 1);
   turnPage(player, kNextPage);
 }
@@ -507,6 +519,32 @@ const CarriedTool kTools[] = {
      smoothieGarnish,
      "Ph2_p3_Fruits2-On-Panel.png",
      "Ph2_p3_Fruits2-On-Panel_shdw.png",
+     {560, 540}},
+    // The cone, shaker, straw and fruit nearest to the glass.
+    {"SmoothieCone",
+     2,
+     smoothieCones,
+     "Ph2_p3_Fruits3-Cone.png",
+     "Ph2_p3_Fruits3-Cone.png",
+     {510, 640}},
+    {"SmoothieShaker",
+     2,
+     smoothieShakers,
+     "Ph3_p4_Decoration_On-panel_2.png",
+     "Ph3_p4_Decoration_On-hand_2.png",
+     {380, 600},
+     "ph1_p1_decoration sparkle.mp3"},
+    {"SmoothieStraw",
+     2,
+     smoothieStraws,
+     "Ph2_p3_Straw-3-on-panel.png",
+     "Ph2_p3_Straw-3.png",
+     {510, 460}},
+    {"SmoothieMiddleGarnishFruit",
+     2,
+     smoothieGarnish,
+     "Ph2_p3_Fruits3-On-Panel.png",
+     "Ph2_p3_Fruits3-On-Panel_shdw.png",
      {560, 540}},
 
     {"JellyFullJug", 7, jellyStove, "Ph7_p3_Fruits4_Step-1.png", "Ph7_p3_Fruits4_Step-1.png",
