@@ -409,12 +409,14 @@ CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
 
 // Left out:
 // - The ice cream's second and third fruits and knives, whose own numbers leave no room for a
-//   nudge. What she carries is held 100 above the finger, and the board's bottom lies about 30
-//   above the shelf row on which they stand, inside the board's width.
+//   nudge. What she carries is held 100 above the finger, and they stand on the shelf row inside
+//   the width of their target, whose bottom lies about 30 above that row for a fruit (the board)
+//   and about 16 above it for a knife (the fruit).
 // - The pancakes' oil spray, which is never put down: sixty moves over the pan finish it.
 // - The pancakes' medium bowl. Its probe is held 100 right of and 100 above the finger, so the
-//   pour begins 44 from the bowl's own place, and the bowl is taken on a front picture centred
-//   there: only a front of about 6 by 6 would leave a margin of 40.
+//   pour begins 44 from the bowl's own place, up and to the right, and the bowl is taken on a
+//   front picture centred there: only a front less than 7 wide or 5 high would leave a margin of
+//   40 on a slanting nudge.
 // - The jam spoon taken again while it rests on a pancake after a spread. Where it rests lies in
 //   its box, whatever its picture, and 17 to 27 from where it spreads another pancake.
 const CarriedTool kTools[] = {
