@@ -413,6 +413,7 @@ CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
 //   the width of their target, whose bottom lies about 30 above that row for a fruit (the board)
 //   and about 16 above it for a knife (the fruit).
 // - The pancakes' oil spray, which is never put down: sixty moves over the pan finish it.
+// - The smoothie's glass served to a guest, behind a button that no touch reaches.
 // - The pancakes' medium bowl. Its probe is held 100 right of and 100 above the finger, so the
 //   pour begins 44 from the bowl's own place, up and to the right, and the bowl is taken on a
 //   front picture centred there: only a front less than 7 wide or 5 high would leave a margin of
@@ -522,7 +523,13 @@ const CarriedTool kTools[] = {
      "Ph2_p3_Fruits2-On-Panel.png",
      "Ph2_p3_Fruits2-On-Panel_shdw.png",
      {560, 540}},
-    // The glasses, cone, shaker, straw and fruit nearest to the glass.
+    // The glasses, jug, cone, shaker, straw and fruit nearest to the glass.
+    {"SmoothieSecondJug",
+     2,
+     smoothieJugs,
+     "Ph2_p3_Fruits2_Step-1.png",
+     "Ph2_p3_Fruits2_Step-1.png",
+     {505, 540}},
     {"SmoothieSecondGlass",
      2,
      smoothieGlasses,
