@@ -232,12 +232,24 @@ void smoothieJugs(Player& player) {
   smoothie::chooseGlass(player, 1);
 }
 
-void smoothieGarnish(Player& player) {
+void smoothieCones(Player& player) {
   smoothieGlasses(player);
   smoothie::fillGlass(player);
+}
+
+void smoothieShakers(Player& player) {
+  smoothieCones(player);
   smoothie::addCream(player, 1);
+}
+
+void smoothieStraws(Player& player) {
+  smoothieShakers(player);
   smoothie::shakeSprinkles(player, 1);
   turnPage(player, kNextPage);
+}
+
+void smoothieGarnish(Player& player) {
+  smoothieStraws(player);
   smoothie::addStraw(player, 1);
   turnPage(player, kNextPage);
 }
@@ -304,21 +316,26 @@ void iceCreamFruits(Player& player) {
   ice_cream::awaitTurn(player, "2-a-fruits");
 }
 
-void iceCreamKnives(Player& player) {
-  iceCreamFruits(player);
-  player.carry(ice_cream::fruit(1), ice_cream::kOverBoard);
-  ice_cream::awaitTurn(player, "2-b-knives");
+std::function<void(Player&)> iceCreamKnives(int fruit) {
+  return [fruit](Player& player) {
+    iceCreamFruits(player);
+    player.carry(ice_cream::fruit(fruit), ice_cream::kOverBoard);
+    ice_cream::awaitTurn(player, "2-b-knives");
+  };
 }
 
-void iceCreamDish(Player& player) {
-  iceCreamKnives(player);
-  player.carry(ice_cream::knife(1), ice_cream::kOverBoard);
-  ice_cream::pauseToLook(player, 2.3, "2-c-chopping");
-  ice_cream::awaitTurn(player, "3-a-dish");
+/// The heaps of the three fruits do not all stand in the same place.
+std::function<void(Player&)> iceCreamDish(int fruit) {
+  return [fruit](Player& player) {
+    iceCreamKnives(fruit)(player);
+    player.carry(ice_cream::knife(1), ice_cream::kOverBoard);
+    ice_cream::pauseToLook(player, 2.3, "2-c-chopping");
+    ice_cream::awaitTurn(player, "3-a-dish");
+  };
 }
 
 void iceCreamJug(Player& player) {
-  iceCreamDish(player);
+  iceCreamDish(1)(player);
   player.carry(ice_cream::heap(1), ice_cream::kOverMilk);
   ice_cream::blend(player);
   ice_cream::awaitTurn(player, "5-a-freezer");
@@ -392,12 +409,15 @@ CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
 
 // Left out:
 // - The ice cream's second and third fruits and knives, whose own numbers leave no room for a
-//   nudge. What she carries is held 100 above the finger, and the board's bottom lies about 30
-//   above the shelf row on which they stand, inside the board's width.
+//   nudge. What she carries is held 100 above the finger, and they stand on the shelf row inside
+//   the width of their target, whose bottom lies about 30 above that row for a fruit (the board)
+//   and about 16 above it for a knife (the fruit).
 // - The pancakes' oil spray, which is never put down: sixty moves over the pan finish it.
+// - The smoothie's glass served to a guest, behind a button that no touch reaches.
 // - The pancakes' medium bowl. Its probe is held 100 right of and 100 above the finger, so the
-//   pour begins 44 from the bowl's own place, and the bowl is taken on a front picture centred
-//   there: only a front of about 6 by 6 would leave a margin of 40.
+//   pour begins 44 from the bowl's own place, up and to the right, and the bowl is taken on a
+//   front picture centred there: only a front less than 7 wide or 5 high would leave a margin of
+//   40 on a slanting nudge.
 // - The jam spoon taken again while it rests on a pancake after a spread. Where it rests lies in
 //   its box, whatever its picture, and 17 to 27 from where it spreads another pancake.
 const CarriedTool kTools[] = {
@@ -503,6 +523,50 @@ const CarriedTool kTools[] = {
      "Ph2_p3_Fruits2-On-Panel.png",
      "Ph2_p3_Fruits2-On-Panel_shdw.png",
      {560, 540}},
+    // The glasses, jug, cone, shaker, straw and fruit nearest to the glass.
+    {"SmoothieSecondJug",
+     2,
+     smoothieJugs,
+     "Ph2_p3_Fruits2_Step-1.png",
+     "Ph2_p3_Fruits2_Step-1.png",
+     {505, 540}},
+    {"SmoothieSecondGlass",
+     2,
+     smoothieGlasses,
+     "Ph2_p3_Glass-2-without_shadow.png",
+     "Ph2_p3_Glass-2-without_shadow.png",
+     {512, 420}},
+    {"SmoothieMiddleGlass",
+     2,
+     smoothieGlasses,
+     "Ph2_p3_Glass-3-without_shadow.png",
+     "Ph2_p3_Glass-3-without_shadow.png",
+     {512, 420}},
+    {"SmoothieCone",
+     2,
+     smoothieCones,
+     "Ph2_p3_Fruits3-Cone.png",
+     "Ph2_p3_Fruits3-Cone.png",
+     {510, 640}},
+    {"SmoothieShaker",
+     2,
+     smoothieShakers,
+     "Ph3_p4_Decoration_On-panel_2.png",
+     "Ph3_p4_Decoration_On-hand_2.png",
+     {380, 600},
+     "ph1_p1_decoration sparkle.mp3"},
+    {"SmoothieStraw",
+     2,
+     smoothieStraws,
+     "Ph2_p3_Straw-3-on-panel.png",
+     "Ph2_p3_Straw-3.png",
+     {510, 460}},
+    {"SmoothieMiddleGarnishFruit",
+     2,
+     smoothieGarnish,
+     "Ph2_p3_Fruits3-On-Panel.png",
+     "Ph2_p3_Fruits3-On-Panel_shdw.png",
+     {560, 540}},
 
     {"JellyFullJug", 7, jellyStove, "Ph7_p3_Fruits4_Step-1.png", "Ph7_p3_Fruits4_Step-1.png",
      kOverPot},
@@ -547,9 +611,11 @@ const CarriedTool kTools[] = {
      "Icecream_Milk_Move_3.png", ice_cream::kOverGlass, "Iceream_Animation_"},
     {"IceCreamFruit", 8, iceCreamFruits, "Icecream_2_Panel_1_1.png", "Icecream_2_Move_2_1.png",
      ice_cream::kOverBoard},
-    {"IceCreamKnife", 8, iceCreamKnives, "Icecream_2_Panel_2_1.png",
+    {"IceCreamKnife", 8, iceCreamKnives(1), "Icecream_2_Panel_2_1.png",
      "Icecream_2_Move_Knife_2_1.png", ice_cream::kOverBoard},
-    {"IceCreamDish", 8, iceCreamDish, "Fruit_Full_Dish_1.png", "Fruit_Full_Dish_1.png",
+    {"IceCreamDish", 8, iceCreamDish(1), "Fruit_Full_Dish_1.png", "Fruit_Full_Dish_1.png",
+     ice_cream::kOverMilk},
+    {"IceCreamSecondDish", 8, iceCreamDish(2), "Fruit_Full_Dish_2.png", "Fruit_Full_Dish_2.png",
      ice_cream::kOverMilk},
     {"IceCreamJug", 8, iceCreamJug, ice_cream::kJug, ice_cream::kJug, ice_cream::kOverFreezer},
 
@@ -586,7 +652,7 @@ class CarriedTools : public testing::TestWithParam<CarriedTool> {};
 
 /// Where she may take it: its middle, its corners and the middles of its sides, just inside.
 std::vector<Vec2> gripsOn(const Rect& box) {
-  constexpr float kInside = 3;
+  constexpr float kInside = 0.5;
   std::vector<Vec2> grips;
   for (const float x : {box.x + kInside, box.centre().x, box.right() - kInside}) {
     for (const float y : {box.y + kInside, box.centre().y, box.top() - kInside}) {
