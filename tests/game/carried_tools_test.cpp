@@ -4,6 +4,7 @@
 #include <functional>
 #include <numbers>
 
+#include "levels/fruit_candy/recipe.h"
 #include "levels/ice_cream/recipe.h"
 #include "levels/jelly/recipe.h"
 #include "levels/pancake/recipe.h"
@@ -341,6 +342,29 @@ void iceCreamJug(Player& player) {
   ice_cream::awaitTurn(player, "5-a-freezer");
 }
 
+// The fruit candy.
+
+void candyFruits(Player& player) {
+  player.waitForSound("TIME TO TAKE YOUR FAVORITE FRUITS.mp3");
+  player.tap(fruit_candy::kPopup);
+  player.waitForPicture(kBobbingArrow);
+}
+
+void candySticks(Player& player) { fruit_candy::chooseFruits(player, {}); }
+
+void candyFlavours(Player& player) {
+  candySticks(player);
+  fruit_candy::chooseSticks(player, {});
+  fruit_candy::lightStove(player);
+}
+
+void candySyrups(Player& player) { fruit_candy::cookUntilDecoration(player, {}); }
+
+void candyShakers(Player& player) {
+  candySyrups(player);
+  turnPage(player, kNextPage, kQuickTurn);
+}
+
 // The pancakes.
 
 std::function<void(Player&)> batterAfter(int used) {
@@ -420,6 +444,27 @@ CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
 //   40 on a slanting nudge.
 // - The jam spoon taken again while it rests on a pancake after a spread. Where it rests lies in
 //   its box, whatever its picture, and 17 to 27 from where it spreads another pancake.
+// - The fruit choosers of the smoothie, the roll cake and the jelly. An icon is not carried to a
+//   target: it is chosen once it is lifted over its line, and a short lift may do it.
+// - The smoothie's knife. It cuts the first piece whose box it meets, and held at its home
+//   (237, 396) it spans x 107 to 367. Each fruit drops at (500, 400) and tumbles as it lands: its
+//   box then starts at x 392, 356, 357, 268 or 268 for fruits 1 to 5. Each half lands 100 from the
+//   cut point, the left one 170 wide, so from about x 315, and she may push any piece anywhere on
+//   the board, under the knife's home too.
+// - The fruit candy's second, third and fourth fruits. The places that take a fruit when the
+//   finger lifts start at y 199, 34 above the middles of the plates, and span x 283 to 457 and 564
+//   to 738: plates 2 (x 241 to 409) and 4 (617 to 785) lie under them, and plate 3 (429 to 597)
+//   reaches 28 into one and 33 into the other.
+// - The fruit candy's jug. Its home (38, 503) is 62 from its area (100, 290, 200, 300), which takes
+//   it on the way and when the finger lifts, and its arrow's tip stands at x 136, 36 inside it.
+// - The fruit candy's sugar. Its home (885, 493) is 33 from the area that takes it when the finger
+//   lifts, which ends at x 852.
+// - The fruit candy's syrup bottles. Held, a bottle turns to 248 degrees about the middle of its
+//   left side, so it rises about 0.93 of its length above the finger: 199 for the 180 by 170
+//   bottle. Its pour zone starts at y 385, 175 above the middle of the row of bottles, and the
+//   first bottle's arrow has its tip at y 294. Even a bottle on the panel only as high as that
+//   arrow allows, about 110, would want one in the hand under about 85 long for a margin of 40, and
+//   the same pictures serve the garnish of the other recipes.
 const CarriedTool kTools[] = {
     {"DonutFlour", 1, bowlAfter(0), "ph1_p1_Flour-Packet-On-Table.png",
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kOverBowl},
@@ -618,6 +663,37 @@ const CarriedTool kTools[] = {
     {"IceCreamSecondDish", 8, iceCreamDish(2), "Fruit_Full_Dish_2.png", "Fruit_Full_Dish_2.png",
      ice_cream::kOverMilk},
     {"IceCreamJug", 8, iceCreamJug, ice_cream::kJug, ice_cream::kJug, ice_cream::kOverFreezer},
+
+    // She may take a fruit by its plate or by the fruit itself.
+    {"FruitCandyFirstFruit",
+     3,
+     candyFruits,
+     "Plate-On-Panel.png",
+     "Ph3_p1_Fruits_OnPlate_1_1.png",
+     {371, 420},
+     {},
+     Vec2{137, 165}},
+    {"FruitCandyLastFruit",
+     3,
+     candyFruits,
+     "Ph3_p1_Fruits_OnPanel_5.png",
+     "Ph3_p1_Fruits_OnPlate_5_1.png",
+     {643, 420}},
+    // The box right under the first fruit's place.
+    {"FruitCandyStick", 3, candySticks, "Ph3_p1_Stick-box-2.png", "Ph3_p1_Stick-2.png", {373, 620}},
+    {"FruitCandyFlavour",
+     3,
+     candyFlavours,
+     "Ph3_p2_Flaver_On-panel_2.png",
+     "Ph3_p2_Flaver_On-panel_2.png",
+     {420, 600}},
+    {"FruitCandyShaker",
+     3,
+     candyShakers,
+     "Ph3_p4_Decoration_On-panel_2.png",
+     "Ph3_p4_Decoration_On-hand_2.png",
+     {340, 480},
+     "ph1_p1_decoration sparkle.mp3"},
 
     errand("PancakeMilk", batterAfter(0), pancake::kBatterErrands[0]),
     errand("PancakeVinegar", batterAfter(1), pancake::kBatterErrands[1]),
