@@ -465,6 +465,11 @@ CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
 //   first bottle's arrow has its tip at y 294. Even a bottle on the panel only as high as that
 //   arrow allows, about 110, would want one in the hand under about 85 long for a margin of 40, and
 //   the same pictures serve the garnish of the other recipes.
+// - The roll cake's milk carton and sugar sachet, which stand at (155, 187) under arrows whose tips
+//   are at (117, 438) and (148, 472): the carton's top must be 408 or higher and the sachet's 442
+//   or higher. In her hand the carton's box holds the pour point (278, 599) from any finger at x
+//   182 or more and y 326 or more, and the sachet's, which is the same picture, from x 152 and y
+//   287 on. So the carton's upper right and the sachet's upper half pour at the first move.
 const CarriedTool kTools[] = {
     {"DonutFlour", 1, bowlAfter(0), "ph1_p1_Flour-Packet-On-Table.png",
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kOverBowl},
@@ -523,23 +528,6 @@ const CarriedTool kTools[] = {
      kOverJar},
     {"SandwichCookies", 6, sandwichMixIns, "Ph6_p2_Items_OnPanel_5.png", "Ph6_p2_Items_OnUse_5.png",
      kOverJar},
-    {"RollCakeMilk",
-     5,
-     pastTheFruitChooser,
-     "ph5_p2_paneltool1.png",
-     "Ph6_p2_Items_OnUse_1.png",
-     {280, 500}},
-    {"RollCakeSugar",
-     5,
-     [](Player& player) {
-       pastTheFruitChooser(player);
-       roll_cake::addIngredient(player, "a-milk");
-       player.waitForPicture(kBobbingArrow);
-       player.wait(0.4);
-     },
-     "ph5_p2_paneltool2.png",
-     "ph5_p2_paneltool2.png",
-     {280, 500}},
     // It is set down just under where it is held.
     {"JellyJug", 7, pastTheFruitChooser, jelly::kJug, jelly::kJug, {455, 330}, "Ph2_put sound.mp3"},
     {"JellyMilk", 7,

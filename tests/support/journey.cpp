@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace tortelane {
 namespace {
@@ -83,6 +85,29 @@ bool seesArrowAt(const Player& player, Vec2 point) {
     return node.picture == kBobbingArrow && node.inView() &&
            (player.toScene(node.box.centre()) - point).length() <= kBob;
   });
+}
+
+float arrowTipGap(Player& player, std::string_view picture) {
+  const auto inScene = [&](const Rect& box) {
+    const Vec2 low = player.toScene({box.x, box.y});
+    const Vec2 high = player.toScene({box.right(), box.top()});
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+  };
+  float least = std::numeric_limits<float>::infinity();
+  for (int frame = 0; frame < 60; ++frame) {
+    const std::optional<Sighting> arrow = player.find(kBobbingArrow);
+    const std::optional<Sighting> target = player.find(picture);
+    if (arrow && target) {
+      const Rect box = inScene(arrow->box);
+      const Vec2 tip{box.centre().x, box.y};
+      const Rect to = inScene(target->box);
+      const float dx = std::max({to.x - tip.x, 0.f, tip.x - to.right()});
+      const float dy = std::max({to.y - tip.y, 0.f, tip.y - to.top()});
+      least = std::min(least, std::hypot(dx, dy));
+    }
+    player.wait(1.0 / 60);
+  }
+  return least;
 }
 
 std::vector<std::string> missingAssets(const Player& player) {

@@ -35,6 +35,9 @@ void expectHomeLeavesQuietly(Player& player);
 
 /// Whether a bobbing arrow stands at that point of the scene, give or take its bob.
 bool seesArrowAt(const Player& player, Vec2 point);
+/// Over one bob of the upright bobbing arrow, the least distance from its tip to the box of that
+/// picture in view.
+float arrowTipGap(Player& player, std::string_view picture);
 std::vector<std::string> missingAssets(const Player& player);
 
 /// With TORTELANE_SHOTS set to a folder, saves a screenshot there under that name.

@@ -124,20 +124,39 @@ TEST_F(RollCake, TheMilkAndTheSugarPourOnlyOnceCarriedToTheJar) {
     const Rect window = player.find(picture)->box;
     const Vec2 low = player.toScene({window.x, window.y});
     const Vec2 high = player.toScene({window.right(), window.top()});
-    // Anywhere on it, a finger that strays a little towards the jar.
-    for (const float x : {low.x + 2, (low.x + high.x) / 2, high.x - 2}) {
-      for (const float y : {low.y + 2, (low.y + high.y) / 2, high.y - 2}) {
-        player.press({x, y});
-        player.slideTo({x + 8, y + 8});
-        player.lift();
-        player.wait(0.5);
-        EXPECT_EQ(player.timesHeard(pours), 0) << picture << " at " << x << ", " << y;
-      }
+    // Anywhere on its left side and its foot, a finger that strays a little towards the jar. Its
+    // upper right, which reaches up to the arrow, is already where it pours from her hand.
+    const Vec2 grips[] = {{low.x + 2, high.y - 2},
+                          {low.x + 2, (low.y + high.y) / 2},
+                          {low.x + 2, low.y + 2},
+                          {(low.x + high.x) / 2, low.y + 2},
+                          {high.x - 2, low.y + 2}};
+    for (const Vec2 grip : grips) {
+      player.press(grip);
+      player.slideTo(grip + Vec2{8, 8});
+      player.lift();
+      player.wait(0.5);
+      EXPECT_EQ(player.timesHeard(pours), 0) << picture << " at " << grip.x << ", " << grip.y;
     }
     player.carry(kIngredient, {280, 500});
     player.wait(0.5);
     EXPECT_EQ(player.timesHeard(pours), 1) << picture;
   }
+}
+
+TEST_F(RollCake, TheArrowsBesideTheJuicerEndOnTheMilkAndTheSugar) {
+  constexpr float kNear = 30;
+  fruit_chooser::chooseAndQuarter(player, 1);
+  player.waitForPicture(kBobbingArrow);
+  EXPECT_LE(arrowTipGap(player, kMilk), kNear);
+  player.carry(kIngredient, {280, 500});
+  player.waitForPicture(kBobbingArrow);
+  EXPECT_LE(arrowTipGap(player, kSugar), kNear);
+  // Let go, the sachet is pointed at from where the carton was.
+  player.carry(kIngredient, {-100, 280});
+  player.wait(0.1);
+  ASSERT_TRUE(seesArrowAt(player, {117, 483}));
+  EXPECT_LE(arrowTipGap(player, kSugar), kNear);
 }
 
 TEST_F(RollCake, TheSwitchWaitsForItsTurnAndHomeSilencesTheMotor) {

@@ -163,6 +163,17 @@ TEST_F(Sandwich, TheMilkAndTheSugarPourOnlyOnceCarriedToTheJar) {
   EXPECT_EQ(player.timesHeard("ph6_milk pour in jar.mp3"), 1);
 }
 
+TEST_F(Sandwich, TheArrowOverTheFirstLoafEndsOnIt) {
+  player.tap("Text-Popup.png");
+  player.wait(0.5);
+  EXPECT_LE(arrowTipGap(player, "SAN_Bread_1_onPanel.png"), 30);
+}
+
+TEST_F(Sandwich, TheMilkArrowEndsOnTheCarton) {
+  playToMixIns();
+  EXPECT_LE(arrowTipGap(player, "Ph6_p2_Items_OnPanel_1.png"), 30);
+}
+
 TEST_F(Sandwich, AQuickPickKeepsItsArrow) {
   sliceBread(player, 1);
   player.waitForScene(kKitchen);
