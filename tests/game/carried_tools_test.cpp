@@ -206,14 +206,6 @@ void smoothieFullJug(Player& player) {
   player.waitForPicture(kBobbingArrow);
 }
 
-void jellySugarBag(Player& player) {
-  pastTheFruitChooser(player);
-  jelly::placeJug(player);
-  jelly::pourMilk(player);
-  player.wait(2.5);
-  jelly::awaitArrow(player, "jelly-1-d-sugar");
-}
-
 void jellyStove(Player& player) {
   pastTheFruitChooser(player);
   jelly::blend(player);
@@ -442,6 +434,13 @@ CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
 //   pour begins 44 from the bowl's own place, up and to the right, and the bowl is taken on a
 //   front picture centred there: only a front less than 7 wide or 5 high would leave a margin of
 //   40 on a slanting nudge.
+// - The jelly's sugar bag, drawn 250 high so that the arrow over it ends near its top. It stands at
+//   (133, 363), is held 50 above the finger and pours once it meets the lid, which begins 310 from
+//   the left and 666 from the bottom: taken at its top right corner, (212, 488), it pours once
+//   carried 18 to the right and a little up.
+// - The pancakes' vinegar bottle, drawn 102 high so that the arrow over it ends near its cap. Its
+//   foot is at y 294, and its probe, 50 above the finger, meets the target at y 312: taken there,
+//   it pours once carried 33 down.
 // - The jam spoon taken again while it rests on a pancake after a spread. Where it rests lies in
 //   its box, whatever its picture, and 17 to 27 from where it spreads another pancake.
 // - The fruit choosers of the smoothie, the roll cake and the jelly. An icon is not carried to a
@@ -536,7 +535,6 @@ const CarriedTool kTools[] = {
        jelly::placeJug(player);
      },
      jelly::kMilk, jelly::kMilk, jelly::kJarTop},
-    {"JellySugarBag", 7, jellySugarBag, jelly::kSugarBag, jelly::kSugarBag, jelly::kJarTop},
 
     {"SmoothieGlass",
      2,
@@ -684,7 +682,6 @@ const CarriedTool kTools[] = {
      "ph1_p1_decoration sparkle.mp3"},
 
     errand("PancakeMilk", batterAfter(0), pancake::kBatterErrands[0]),
-    errand("PancakeVinegar", batterAfter(1), pancake::kBatterErrands[1]),
     errand("PancakeCocoaBox", batterAfter(2), pancake::kBatterErrands[2]),
     errand("PancakePinkSpoon", batterAfter(3), pancake::kBatterErrands[3]),
     errand("PancakeBlueSpoon", batterAfter(4), pancake::kBatterErrands[4]),
