@@ -54,8 +54,7 @@ TEST_F(Donut, IsCookedFromTheMapToTheWheelOnTime) {
 TEST(DonutFromTheMap, TakesTheFlourSackBeforeTheFadeIsOver) {
   Player player;
   openMap(player);
-  player.tap("Level_Press_1.png");
-  const double began = player.waitForScene("Phase_1_Donut_View");
+  const double began = enterLevel(player, kLevel);
   player.wait(began + 0.3 - player.now());
   ASSERT_TRUE(engine().inTransition());
 
