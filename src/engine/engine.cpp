@@ -50,12 +50,10 @@ void Engine::advance(double seconds) {
   if (!scene_) return;
 
   if (inTransition()) {
-    input_.discard();
     transition_.advance(seconds);
     leaving_->linger(frame_);
-  } else {
-    input_.deliverTo(*scene_);
   }
+  input_.deliverTo(*scene_);
   scene_->advance(frame_);
 
   if (next_) changeScene();

@@ -53,7 +53,8 @@ class Engine {
   // For the game.
 
   /// The change comes at the end of the frame, and of two in one frame the later wins. The first
-  /// scene starts at once.
+  /// scene starts at once. From the change on, through its transition too, input goes to the new
+  /// scene alone; the rest of a touch begun before it goes to nobody.
   void replaceScene(ScenePtr scene, Transition transition = {});
   /// The newest scene, from the moment its transition starts. Null before the first.
   Scene* scene() const { return scene_.get(); }

@@ -234,28 +234,32 @@ TEST_F(Time, OfTwoReplacementsInAFrameTheLaterWins) {
   EXPECT_FALSE(engine().inTransition());
 }
 
-TEST_F(Time, ATransitionRunsTheNewScenesClockAndHoldsInputBack) {
+TEST_F(Time, ATransitionGivesTheNewSceneItsClockAndEveryTouchBegunAfterTheChange) {
+  const auto listen = [&](Layer& scene, std::string name) {
+    scene.listen({.began = [=, this](const Touch&) { return story += name + "( ", true; },
+                  .moved = [=, this](const Touch&) { story += name + "- "; },
+                  .ended = [=, this](const Touch&) { story += name + ") "; }});
+    scene.listen(KeyListener{note(name + " key ")});
+  };
   Layer& old = layer();
+  listen(old, "old");
+  host.down(kCentre);
   engine().replaceScene(makeScene<Kitchen>(), Transition::fade(1));
   host.frame();
   old.after(0.1f, note("old action "));
   old.timers().once("old", 0.1f, note("old timer "));
   old.add<Ticker>(0, note("old update "));
-  layer().after(0.3f, note("clock "));
-  layer().listen({.ended = [&](const Touch&) { story += "touch "; }});
-  layer().listen(KeyListener{note("key ")});
+  layer().after(0.5f, note("clock "));
+  listen(layer(), "new");
 
+  host.move(kCentre + Vec2{10, 0});
+  host.up();
   host.back();
   host.down(kCentre);
-  host.frame();
-  EXPECT_EQ(story, "clock ");
-  host.wait(0.7);
-  EXPECT_FALSE(engine().inTransition());
+  host.move(kCentre + Vec2{10, 0});
   host.up();
-  EXPECT_EQ(story, "clock ");
-  host.down(kCentre);
-  host.up();
-  EXPECT_EQ(story, "clock touch ");
+  EXPECT_TRUE(engine().inTransition());
+  EXPECT_EQ(story, "old( new key new( new- clock new) ");
 }
 
 }  // namespace

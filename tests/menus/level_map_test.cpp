@@ -40,6 +40,10 @@ TEST_F(LevelMap, TakesTouchesOnceThePinHasPoppedUp) {
   player.waitForScene("MainScreen");
   player.tap("mainscreen_play_btn.png");
   const double opened = player.waitForScene("LevelScreen");
+  player.waitUntil("the fade", [&] {
+    player.tap(Vec2{73, 311});
+    return !engine().inTransition();
+  });
   EXPECT_NEAR(player.waitForPicture(kPin) - opened, 2.8, kMoment);
   EXPECT_EQ(player.timesHeard("tool entry in panel.mp3"), 10);
 

@@ -106,6 +106,23 @@ TEST_F(Title, PlayFadesToTheMapOnce) {
   EXPECT_THAT(player.eventsOf(Java, "showInterstitialAd"), IsEmpty());
 }
 
+TEST_F(Title, TakesPlayWhileTheMapStillFadesIntoIt) {
+  openMap(player);
+  player.back();
+  const double opened = player.waitForScene("MainScreen");
+  player.wait(0.2);
+  ASSERT_TRUE(engine().inTransition());
+  const double tapped = player.now();
+  player.tap("mainscreen_play_btn.png");
+  player.tap("mainscreen_play_btn.png");
+  EXPECT_THAT(namesSince(player, Sound, opened),
+              ElementsAre("PARTICLE 1.mp3", "ToolApplyParticle.mp3"));
+  EXPECT_NEAR(player.waitForScene("LevelScreen") - tapped, 0.3, kMoment);
+  player.wait(3.4);
+  EXPECT_THAT(namesSince(player, Scene, opened), ElementsAre("MainScreen", "LevelScreen"));
+  EXPECT_EQ(markerUnderPin(player), 1);
+}
+
 TEST_F(Title, PlayAsksForAnAdIfTheJavaSideWantsOne) {
   globals.isshowFullAdAtLevelScreenFromService = true;
   settle();

@@ -26,10 +26,13 @@ void openMap(Player& player) {
   player.wait(3.4);
 }
 
-double chooseLevel(Player& player, int level) {
+double enterLevel(Player& player, int level) {
   player.tap(markerOf(player, level));
-  const double began =
-      player.waitUntil("the level", [&] { return player.scene() != "LevelScreen"; });
+  return player.waitUntil("the level", [&] { return player.scene() != "LevelScreen"; });
+}
+
+double chooseLevel(Player& player, int level) {
+  const double began = enterLevel(player, level);
   player.wait(1);
   return began;
 }

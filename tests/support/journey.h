@@ -17,8 +17,10 @@ constexpr std::string_view kBobbingArrow = "img_arrow_hint.png";
 
 /// From the splash to a map that takes touches.
 void openMap(Player& player);
-/// From a map that takes touches into a level, until its fade is over. Returns when its scene
-/// began.
+/// Taps a level's marker on a map that takes touches, and returns when the level's scene begins,
+/// at the start of its fade.
+double enterLevel(Player& player, int level);
+/// The same, and waits until the fade is over. Returns when the scene began.
 double chooseLevel(Player& player, int level);
 /// Both of those.
 double openLevel(Player& player, int level);

@@ -45,6 +45,12 @@ std::string stuck(Player& player, int level, std::uint64_t seed) {
   return "stuck in " + player.scene();
 }
 
+/// She starts on the map's fade into the level, where the kitchen already takes her touches.
+double enter(Player& player, int level) {
+  openMap(player);
+  return enterLevel(player, level);
+}
+
 }  // namespace
 
 bool Scribbler::play(double seconds) {
@@ -175,7 +181,7 @@ void Scribbler::getDistracted() {
 
 ScribbleResult scribbleThrough(int level, std::uint64_t seed) {
   Player player(optionsFor(seed));
-  const double began = openLevel(player, level);
+  const double began = enter(player, level);
   const bool finished = Scribbler(player, seed).play();
   return {finished ? leftOvers(player) : stuck(player, level, seed), player.now() - began};
 }
@@ -184,7 +190,7 @@ ScribbleResult scribbleThenGoHome(int level, std::uint64_t seed) {
   // The moment is drawn from the time that this very seed takes to finish.
   const double moment = Random(~seed).fraction() * scribbleThrough(level, seed).seconds;
   Player player(optionsFor(seed));
-  openLevel(player, level);
+  enter(player, level);
   Scribbler scribbler(player, seed);
   scribbler.play(moment);
 

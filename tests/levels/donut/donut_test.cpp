@@ -2,6 +2,7 @@
 
 #include "levels/donut/recipe.h"
 #include "support/level_test.h"
+#include "support/test_kitchen.h"
 
 namespace tortelane::donut {
 namespace {
@@ -47,6 +48,23 @@ TEST_F(Donut, IsCookedFromTheMapToTheWheelOnTime) {
         "ph1_p1_MIX THE BATTER WELL .mp3", "ph1_p1_DIPP THEM AGAIN .mp3", kReady.data()}) {
     EXPECT_EQ(player.timesHeard(once), 1) << once;
   }
+}
+
+// The kitchen takes her touches from its first frame, while the map is still fading out.
+TEST(DonutFromTheMap, TakesTheFlourSackBeforeTheFadeIsOver) {
+  Player player;
+  openMap(player);
+  const double began = enterLevel(player, kLevel);
+  player.wait(began + 0.3 - player.now());
+  ASSERT_TRUE(engine().inTransition());
+
+  const double pressed = player.now();
+  player.press(kFlour);
+  EXPECT_THAT(namesSince(player, Event::Type::Sound, pressed),
+              ElementsAre("ph1_p1_TAKE SOME FLOUR IN THE BOWL .mp3", "tap button.mp3"));
+  player.slideTo({700, 300});
+  EXPECT_TRUE(engine().inTransition());
+  EXPECT_THAT(player.where("ph1_p1_Flour-Packet-On-Table_without_shdw.png"), IsAt({700, 400}));
 }
 
 TEST_F(Donut, AMissedDropSendsTheToolHomeWithItsHint) {
