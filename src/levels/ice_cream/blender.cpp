@@ -31,6 +31,7 @@ constexpr int kColourPerTick = 5;
 constexpr int kFullColour = 250;
 constexpr std::string_view kReminderTimer = "askToSwitchOff";
 constexpr float kRemindEvery = 6;
+constexpr std::string_view kVoiceTimer = "sayToSwitchOff";
 constexpr std::string_view kArrowTimer = "pointAtSwitch";
 
 }  // namespace
@@ -64,6 +65,7 @@ void Blender::appear(Flavour flavour) {
 void Blender::onTouchesBegan() {
   if (blendDone() || !powerSwitch.holds(stall.touchPoint)) return;
   audio().play("switch on off.mp3");
+  stall.timers().cancel(kVoiceTimer);
   stall.timers().cancel(kArrowTimer);
   blenderRunning() ? StopJuicerMachine() : StartJuicerMachine();
 }
@@ -90,8 +92,9 @@ void Blender::JuiceMixing() {
 }
 
 void Blender::askToSwitchOff() {
-  stall.StartSound("SWITCH OFF THE BLENDER .mp3", 0.4f);
-  // Unless she presses it first.
+  // Each unless she presses it first.
+  stall.timers().once(kVoiceTimer, 0.4f,
+                      [this] { stall.StartSound("SWITCH OFF THE BLENDER .mp3", 0); });
   stall.timers().once(kArrowTimer, 2,
                       [this] { stall.arrowHint().ShowArrowHint(kPressSwitch.at, 0, 0.1f, BobUp); });
 }

@@ -28,11 +28,14 @@ Decoration::Decoration(Stall& stall, Callback decorated)
 void Decoration::growIn() {
   stall.StartSound(dice().oneOf(kInvitations), 0.8f);
   decorationLayer.run(sequence(delay(0.8f), ease(bounceOut, scaleTo(0.1f, 1))));
-  stall.pointAt(kTakeSauce, 2);
+  pointAtSoon(kTakeSauce, 2, [this] { return !sauceChosen; });
 }
 
 void Decoration::choose(Topping topping, Vec2 from) {
-  if (topping.category == kSauces) stall.arrowHint().HideHint();
+  if (topping.category == kSauces) {
+    sauceChosen = true;
+    stall.arrowHint().HideHint();
+  }
   carousel.DisabledBottomPanel();
   cone.fly(topping, from, kFlight);
   stall.timers().once("ChangeTexture", kFlight, [this, topping] { ChangeTexture(topping); });

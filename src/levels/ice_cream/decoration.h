@@ -21,6 +21,7 @@ class Decoration : public Stage {
   Layer& decorationLayer;
   Cone cone;
   Carousel carousel;
+  bool sauceChosen = false;
   bool isDone = false;
 };
 

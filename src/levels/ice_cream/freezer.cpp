@@ -50,8 +50,11 @@ void Freezer::FreezerEntry() {
   for (Sprite* part : cabinet()) part->run(swingIn(0.2f, kStandsAt));
   barFrame.run(fadeIn(0.2f));
   stall.timers().once("OpenFreezer", 0.5f, [this] { OpenFreezer(); });
-  stall.StartSound("PLACE IT IN THE REFRIGERATOR .mp3", 0.5f);
-  stall.pointAt(kTakeJug, 0.2f);
+  // A quick child may have put it in already.
+  stall.after(0.5f, [this] {
+    if (awaitingJug()) stall.StartSound("PLACE IT IN THE REFRIGERATOR .mp3", 0);
+  });
+  pointAtJugSoon();
   stall.Touch_On();
 }
 
@@ -63,7 +66,7 @@ void Freezer::OpenFreezer() {
 
 void Freezer::onTouchesBegan() {
   const Sprite& jug = *blender.jug().front();
-  if (fridgePhase != Phase::AwaitingJug || jug.busy() || !jug.holds(stall.touchPoint)) return;
+  if (!awaitingJug() || jug.busy() || !jug.holds(stall.touchPoint)) return;
   startDrag(kRing);
   dragHome = jug.position();
   blender.liftJug();
@@ -79,7 +82,11 @@ void Freezer::onTouchesEnded() {
   if (!isDragging) return;
   isDragging = false;
   blender.returnJug(dragHome);
-  stall.pointAt(kTakeJug, 0.2f);
+  pointAtJugSoon();
+}
+
+void Freezer::pointAtJugSoon() {
+  pointAtSoon(kTakeJug, 0.2f, [this] { return awaitingJug(); });
 }
 
 void Freezer::putJugIn() {

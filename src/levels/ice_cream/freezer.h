@@ -21,6 +21,8 @@ class Freezer : public Stage {
   enum class Phase { BlenderInUse, AwaitingJug, JugInside };
 
   std::array<Sprite*, 3> cabinet() const { return {&shadow, &freezer, &door}; }
+  bool awaitingJug() const { return fridgePhase == Phase::AwaitingJug; }
+  void pointAtJugSoon();
   void OpenFreezer();
   void putJugIn();
   void CloseFreezer();

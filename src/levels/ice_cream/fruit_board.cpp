@@ -126,7 +126,12 @@ void FruitBoard::onTouchesEnded() {
   if (!isDragging) return;
   isDragging = false;
   putBack(*offered().inHand[chosenIndex], *offered().onShelf[chosenIndex], 0.3f);
-  fruitState == State::Empty ? stall.pointAt(kTakeFruit, 0.5f) : stall.pointAt(kTakeKnife, 1);
+  pointAtShelfSoon(fruitState == State::Empty ? 0.5f : 1);
+}
+
+void FruitBoard::pointAtShelfSoon(float wait) {
+  pointAtSoon(fruitState == State::Empty ? kTakeFruit : kTakeKnife, wait,
+              [this, then = fruitState] { return fruitState == then; });
 }
 
 void FruitBoard::pick(std::size_t index) {
@@ -151,7 +156,7 @@ void FruitBoard::layFruit() {
   stall.burstStars(kFruitStars);
   audio().play("put_on_tray3.mp3");
   stall.StartSound("KINDLY CHOP IT .mp3", 0.3f);
-  stall.pointAt(kTakeKnife, 1);
+  pointAtShelfSoon(1);
 
   // Lying on one spot, the pieces look like the whole fruit.
   for (Sprite* piece : pieces[chosenIndex]) piece->setPosition(kFruits[chosenIndex].onBoard);

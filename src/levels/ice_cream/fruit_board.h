@@ -38,6 +38,8 @@ class FruitBoard : public Stage {
   Row& offered() { return fruitState == State::Empty ? fruits : knives; }
   Sprite& addAside(std::string_view picture);
   void pick(std::size_t index);
+  /// At the fruits or the knives, whichever she is to take.
+  void pointAtShelfSoon(float wait);
   void layFruit();
   void FruitExit();
   void KnifeEntry();

@@ -37,7 +37,7 @@ void FruitDish::DishEntry(Flavour flavour) {
   for (Sprite* dish : {&emptyDish, fullDish}) {
     dish->run(together(fadeIn(0.1f), swingBy(0.3f, kAcrossCounter)));
   }
-  stall.pointAt(kTakeDish, 1);
+  pointAtDishSoon();
 }
 
 void FruitDish::onTouchesBegan() {
@@ -56,11 +56,16 @@ void FruitDish::onTouchesEnded() {
   if (!isDragging) return;
   isDragging = false;
   fullDish->run(moveTo(0.3f, dragHome));
-  stall.pointAt(kTakeDish, 1);
+  pointAtDishSoon();
+}
+
+void FruitDish::pointAtDishSoon() {
+  pointAtSoon(kTakeDish, 1, [this] { return !inMilk; });
 }
 
 void FruitDish::dropIntoMilk() {
   finishDrag();
+  inMilk = true;
   fullDish->setPosition(kOverGlass);
   fullDish->run(together(scaleTo(0.3f, 0), moveTo(0.3f, kInMilk),
                          FxSoundAction::create("fruit put in glass.mp3", 0.3f)));

@@ -17,6 +17,7 @@ class FruitDish : public Stage {
   void onTouchesEnded() override;
 
  private:
+  void pointAtDishSoon();
   void dropIntoMilk();
   void DishExit();
 
@@ -26,6 +27,7 @@ class FruitDish : public Stage {
   /// The one of her flavour.
   Sprite* fullDish = nullptr;
   Vec2 dragHome;
+  bool inMilk = false;
 };
 
 }  // namespace tortelane::ice_cream

@@ -101,7 +101,7 @@ void MilkPouring::onTouchesEnded() {
     finish();
   } else {
     putCartonBack();
-    stall.pointAt(kTakeCarton, 0.5f);
+    pointAtSoon(kTakeCarton, 0.5f, [this] { return !brimming(); });
   }
 }
 

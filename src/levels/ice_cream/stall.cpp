@@ -97,4 +97,9 @@ void Stage::finishDrag() {
 
 Vec2 Stage::dragPoint() const { return stall.touchPoint + kAboveFinger; }
 
+void Stage::pointAtSoon(const Arrow& arrow, float wait, std::function<bool()> stillToDo) {
+  stall.pointAtIf(arrow, wait,
+                  [this, stillToDo = std::move(stillToDo)] { return !isDragging && stillToDo(); });
+}
+
 }  // namespace tortelane::ice_cream

@@ -52,6 +52,9 @@ class Stage : public KitchenStep {
   void finishDrag();
   /// Where a held thing is: above the finger, so that she can see it.
   Vec2 dragPoint() const;
+  /// Points there after a while, if by then her hand is empty and the step is still to do: a late
+  /// arrow would stand where the thing she has taken used to be.
+  void pointAtSoon(const Arrow& arrow, float wait, std::function<bool()> stillToDo);
 
   Stall& stall;
   const Callback done;

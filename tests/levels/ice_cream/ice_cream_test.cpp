@@ -258,6 +258,135 @@ TEST_F(IceCream, TheDoorShutsOnAJugThatCameBeforeItHadOpened) {
   EXPECT_TRUE(player.sees("Fridge_Door_4.png"));
 }
 
+double missWith(Player& player, std::string_view picture) {
+  player.carry(picture, kNowhere);
+  return player.now();
+}
+
+double missACarton(Player& player) {
+  awaitTurn(player, "1-a-cartons");
+  return missWith(player, carton(1));
+}
+
+double missAFruit(Player& player) {
+  pourMilk(player, 1);
+  awaitTurn(player, "2-a-fruits");
+  return missWith(player, fruit(1));
+}
+
+double missAKnife(Player& player) {
+  pourMilk(player, 1);
+  layFruit(player, 1);
+  awaitTurn(player, "2-b-knives");
+  return missWith(player, knife(1));
+}
+
+double bringTheDish(Player& player) {
+  pourMilk(player, 1);
+  layFruit(player, 1);
+  chop(player, 1);
+  return player.waitForPicture(heap(1));
+}
+
+/// Returns when it was switched on.
+double switchTheBlenderOn(Player& player) {
+  bringTheDish(player);
+  addPieces(player, 1);
+  switchOn(player);
+  return player.now();
+}
+
+double bringTheFreezer(Player& player) {
+  switchTheBlenderOn(player);
+  awaitTurn(player, "4-c-blended");
+  player.tap(kSwitch);
+  return player.waitForPicture("Fridge.png");
+}
+
+double bringTheCart(Player& player) {
+  bringTheFreezer(player);
+  freeze(player);
+  return player.eventsOf(Event::Type::Sound, "put_on_tray3.mp3").back().t + 0.5 + 6;
+}
+
+/// A cue that something sets off, and that is due a while later if its step is still to do.
+struct DelayedCue {
+  std::string_view name;
+  /// Plays from the level's start to what sets the cue off, and returns when that was.
+  double (*reach)(Player&);
+  /// What she does, so long after.
+  double actAfter;
+  void (*act)(Player&);
+  /// Whether the cue comes, seen so long after.
+  double lookAfter;
+  bool comes;
+  std::optional<Vec2> arrow;
+  std::string_view voice = {};
+};
+
+void PrintTo(const DelayedCue& cue, std::ostream* out) { *out << cue.name; }
+
+class IceCreamDelayedCue : public testing::WithParamInterface<DelayedCue>, public IceCream {};
+
+TEST_P(IceCreamDelayedCue, ComesOnlyWhileItsStepIsStillToDo) {
+  const DelayedCue& cue = GetParam();
+  const double setOff = cue.reach(player);
+  player.wait(setOff + cue.actAfter - player.now());
+  cue.act(player);
+  player.wait(setOff + cue.lookAfter - player.now());
+  snapshot(player, fmt::format("delayed-cue-{}", cue.name));
+  if (cue.arrow) {
+    EXPECT_EQ(seesArrowAt(player, *cue.arrow), cue.comes);
+  }
+  if (!cue.voice.empty()) {
+    EXPECT_EQ(player.timesHeard(cue.voice) > 0, cue.comes);
+  }
+}
+
+void holdACarton(Player& player) { player.press(carton(1)); }
+void holdAFruit(Player& player) { player.press(fruit(1)); }
+void chopAtOnce(Player& player) { player.carry(knife(1), kOverBoard); }
+void holdTheDish(Player& player) { player.press(heap(1)); }
+void pourThePieces(Player& player) { player.carry(heap(1), kOverMilk); }
+void touchNothing(Player& player) { player.tap(kNowhere); }
+void switchOff(Player& player) { player.tap(kSwitch); }
+void freezeTheJug(Player& player) { player.carry(kJug, kOverFreezer); }
+void chooseASauce(Player& player) { player.tap(onCart(1, 2)); }
+void turnThePage(Player& player) { player.tap(kNextArrow); }
+
+// Each arrow is due 0.5 s after a carton or fruit goes back, 1 s after a knife goes back or the
+// dish comes, 0.2 s after the freezer comes and 2 s after the cart; the voices 0.4 s after the
+// colour is full and 0.5 s after the freezer comes. A thing that goes back can be taken again once
+// it is home, 0.2 or 0.3 s later.
+INSTANTIATE_TEST_SUITE_P(
+    , IceCreamDelayedCue,
+    testing::Values(
+        DelayedCue{"CartonTakenAgain", missACarton, 0.25, holdACarton, 0.65, false, {{156, 435}}},
+        DelayedCue{"FruitTakenAgain", missAFruit, 0.35, holdAFruit, 0.65, false, {{222, 395}}},
+        DelayedCue{"KnifeTakenAgain", missAKnife, 0.35, chopAtOnce, 1.15, false, {{194, 405}}},
+        DelayedCue{"DishHeld", bringTheDish, 0.35, holdTheDish, 1.15, false, {{543, 651}}},
+        DelayedCue{"DishPoured", bringTheDish, 0.35, pourThePieces, 1.15, false, {{543, 651}}},
+        DelayedCue{"DishLeft", bringTheDish, 0.35, touchNothing, 1.15, true, {{543, 651}}},
+        DelayedCue{"BlenderSwitchedOffAtOnce",
+                   switchTheBlenderOn,
+                   2.6,
+                   switchOff,
+                   3.1,
+                   false,
+                   {},
+                   kSwitchOff},
+        DelayedCue{"JugFrozen",
+                   bringTheFreezer,
+                   0,
+                   freezeTheJug,
+                   0.65,
+                   false,
+                   {{421, 505}},
+                   "PLACE IT IN THE REFRIGERATOR .mp3"},
+        DelayedCue{"SauceChosen", bringTheCart, 0.95, chooseASauce, 2.15, false, {{206, 360}}},
+        DelayedCue{"PageTurned", bringTheCart, 0.95, turnThePage, 2.15, true, {{206, 360}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(IceCream, TheCartKeepsEachPageAndOnlyTheLatestToppingLands) {
   makeIce(player, 1, 1, 1);
   turnPage(player, kPreviousArrow);
