@@ -6,10 +6,14 @@ namespace tortelane {
 namespace {
 
 constexpr Vec2 kHub{506, 384};
+/// The shade is all soft edge, so its picture has a quarter of the pixels on a side.
+constexpr float kShadeEnlarged = 4;
 enum WheelPart { Shadow, Wheel, Pointer, Ring, Button };
 constexpr SpriteLayout kWheelParts[] = {
-    {"SpinShadow.png", kCentre},   {.picture = "SpinWheel.png", .at = kCentre, .rotation = 20},
-    {"SpinArrow.png", {506, 624}}, {"SpinRing.png", kCentre},
+    {.picture = "SpinShadow.png", .at = kCentre, .scale = kShadeEnlarged},
+    {.picture = "SpinWheel.png", .at = kCentre, .rotation = 20},
+    {"SpinArrow.png", {506, 624}},
+    {"SpinRing.png", kCentre},
     {"SpinButton.png", kHub},
 };
 

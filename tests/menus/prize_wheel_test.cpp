@@ -59,6 +59,20 @@ TEST_F(PrizeWheel, OneSpinLeadsToTheMapWhateverElseIsPressed) {
   EXPECT_EQ(markerUnderPin(player), 3);
 }
 
+// The shade is drawn small and shown enlarged; shown at its own size it would dim only the wheel.
+TEST_F(PrizeWheel, ItsShadeDimsTheWindowToEveryCorner) {
+  TestKitchen::enter(player);
+  player.tap(TestKitchen::kDone);
+  player.wait(1.2);
+
+  const Rect shade = player.find("SpinShadow.png")->box;
+  for (const Vec2 corner : {Vec2{0, 0}, {1024, 0}, {0, 768}, {1024, 768}}) {
+    const Vec2 off = corner - shade.centre();
+    EXPECT_LT(std::hypot(off.x / shade.width, off.y / shade.height), 0.5f)
+        << corner.x << ", " << corner.y;
+  }
+}
+
 TEST(PrizeWheelLuck, ThePictureUnderTheArrowIsTheOneWon) {
   constexpr float kHalfWidestSegment = 26.5f;
   std::set<std::ptrdiff_t> segmentsWon;

@@ -71,6 +71,17 @@ class Pack(unittest.TestCase):
         with Image.open(self.root / "sheet.png") as sheet:
             self.assertLessEqual({(255, 0, 0), (0, 0, 255)}, set(sheet.getdata()))
 
+    def test_a_shrunk_picture_has_fewer_pixels_of_the_same_drawing(self):
+        self.write("pie/wide.toml", 'pictures."Wide.png" = '
+                   '{ drawing = "tile", size = [4160, 40], shrunk = 4, n = 2 }')
+        self.build()
+        with Image.open(self.root / "out/Wide.png") as wide:
+            # The tile's 20 by 10 from the middle, (2080, 20), are 5 by 2.5 from (520, 5).
+            self.assertEqual(wide.size, (1040, 10))
+            self.assertEqual(wide.getpixel((522, 6)), (0, 0, 255, 255))
+            self.assertEqual([wide.getpixel(at)[3] for at in [(518, 6), (527, 6), (522, 8)]],
+                             [0, 0, 0])
+
     def test_only_what_changed_is_made_again(self):
         self.build()
         before = self.files()
@@ -99,6 +110,9 @@ class Pack(unittest.TestCase):
             ("pie/extra.toml", 'picture."a.png" = { drawing = "tile", size = [9, 9], n = 1 }'),
             ("pie/extra.toml", 'pictures."a.png" = { drawing = "tile", size = 9, n = 1 }'),
             ("pie/extra.toml", 'pictures."a.png" = { drawing = "nothing", size = [9, 9] }'),
+            ("pie/extra.toml", 'pictures."a.png" = { drawing = "tile", size = [2049, 9], n = 1 }'),
+            ("pie/extra.toml",
+             'pictures."a.png" = { drawing = "tile", size = [9, 9], shrunk = 2, n = 1 }'),
             ("pie/extra.toml", 'voices."{n.mp3" = "Hello!"'),
             ("pie/extra.toml", 'voices."hello.mp3" = "Hello again!"'),
             ("pie/extra.toml", 'voices."a.mp3" = { say = "Far too much to say.", within = 0.2 }'),
