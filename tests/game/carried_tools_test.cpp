@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 
+#include "levels/cupcake/recipe.h"
+#include "levels/donut/recipe.h"
 #include "levels/fruit_candy/recipe.h"
 #include "levels/ice_cream/recipe.h"
 #include "levels/jelly/recipe.h"
@@ -36,6 +39,8 @@ struct CarriedTool {
   bool upright = false;
   /// Let go, it is not where it was taken, so each grip is tried afresh.
   bool takenOnce = false;
+  /// Only a touch below this height takes it: the top of the panel it stands on.
+  std::optional<float> takenBelow = {};
 };
 
 void PrintTo(const CarriedTool& tool, std::ostream* out) { *out << tool.name; }
@@ -50,7 +55,9 @@ std::optional<Rect> homeOf(const Player& player, const CarriedTool& tool) {
   if (!tool.at) {
     const std::optional<Sighting> home = player.find(tool.atHome);
     if (!home) return std::nullopt;
-    return inScene(player, home->box);
+    Rect box = inScene(player, home->box);
+    if (tool.takenBelow) box.height = std::min(box.height, *tool.takenBelow - box.y);
+    return box;
   }
   // Seen or not: some are taken by a plate that is drawn clear.
   for (const Sighting& node : player.nodes()) {
@@ -355,6 +362,50 @@ void candySyrups(Player& player) { fruit_candy::cookUntilDecoration(player, {});
 void candyShakers(Player& player) {
   candySyrups(player);
   turnPage(player, kNextPage, kQuickTurn);
+}
+
+// The sprinkle pages.
+
+/// The top of the tool panel, 272 high, as it stands once it has risen.
+constexpr float kPanelTop = 272;
+
+void donutShakers(Player& player) {
+  donut::mixBatter(player);
+  donut::fillMoulds(player);
+  donut::fry(player);
+  donut::awaitDecoration(player);
+  donut::pourSyrup(player, 2);
+  turnPage(player, kNextPage, kQuickTurn);
+}
+
+void cupcakeShakers(Player& player) {
+  cupcake::mixBatter(player);
+  cupcake::makeCups(player);
+  cupcake::bake(player);
+  cupcake::iceBoth(player);
+}
+
+void sandwichShakers(Player& player) {
+  sandwich::cookToGarnish(player);
+  sandwich::pourSyrup(player, 1);
+  turnPage(player, kNextPage);
+}
+
+void rollCakeShakers(Player& player) {
+  roll_cake::cookUntilGarnish(player, {});
+  roll_cake::pourSyrup(player, 1);
+  turnPage(player, kNextPage);
+}
+
+void jellyShakers(Player& player) {
+  fruit_chooser::chooseAndQuarter(player, 3);
+  jelly::blend(player);
+  jelly::boil(player, 3);
+  jelly::fillMoulds(player, 3, jelly::Left);
+  jelly::chill(player);
+  jelly::unmould(player);
+  for (const jelly::Side side : {jelly::Left, jelly::Right}) jelly::pourSyrup(player, 1, side);
+  turnPage(player, kNextPage);
 }
 
 // The pancakes.
@@ -679,6 +730,52 @@ const CarriedTool kTools[] = {
      "Ph3_p4_Decoration_On-panel_2.png",
      "Ph3_p4_Decoration_On-hand_2.png",
      {340, 480},
+     "ph1_p1_decoration sparkle.mp3"},
+
+    // The first shaker, which stands taller than the others. Where the panel takes a pick only
+    // inside its box, the lid above the panel is not taken at all.
+    {.name = "DonutShaker1",
+     .level = 1,
+     .reach = donutShakers,
+     .atHome = "Ph3_p4_Decoration_On-panel_1.png",
+     .inHand = "Ph3_p4_Decoration_On-hand_1.png",
+     .dropAt = {390, 480},
+     .done = "ph1_p1_decoration sparkle.mp3",
+     .takenBelow = kPanelTop},
+    {"CupcakeShaker1", 4, cupcakeShakers, "Ph3_p4_Decoration_On-panel_1.png",
+     "Ph3_p4_Decoration_On-hand_1.png", cupcake::kOverCake[0] + Vec2{-20, 110},
+     "ph1_p1_decoration sparkle.mp3"},
+    {"SmoothieShaker1",
+     2,
+     smoothieShakers,
+     "Ph3_p4_Decoration_On-panel_1.png",
+     "Ph3_p4_Decoration_On-hand_1.png",
+     {380, 600},
+     "ph1_p1_decoration sparkle.mp3"},
+    {"FruitCandyShaker1",
+     3,
+     candyShakers,
+     "Ph3_p4_Decoration_On-panel_1.png",
+     "Ph3_p4_Decoration_On-hand_1.png",
+     {340, 480},
+     "ph1_p1_decoration sparkle.mp3"},
+    {.name = "SandwichShaker1",
+     .level = 6,
+     .reach = sandwichShakers,
+     .atHome = "Ph3_p4_Decoration_On-panel_1.png",
+     .inHand = "Ph3_p4_Decoration_On-hand_1.png",
+     .dropAt = {370, 420},
+     .done = "ph1_p1_decoration sparkle.mp3",
+     .takenBelow = kPanelTop},
+    {"RollCakeShaker1",
+     5,
+     rollCakeShakers,
+     "Ph3_p4_Decoration_On-panel_1.png",
+     "Ph3_p4_Decoration_On-hand_1.png",
+     {323, 500},
+     "ph1_p1_decoration sparkle.mp3"},
+    {"JellyShaker1", 7, jellyShakers, "Ph3_p4_Decoration_On-panel_1.png",
+     "Ph3_p4_Decoration_On-hand_1.png", jelly::jellyOn(jelly::Left) + Vec2{-150, 80},
      "ph1_p1_decoration sparkle.mp3"},
 
     errand("PancakeMilk", batterAfter(0), pancake::kBatterErrands[0]),
