@@ -91,6 +91,21 @@ TEST_F(IceCream, IsMadeFromTheMapToTheWheelOnTime) {
   }
 }
 
+// The map's fade lets her touches through from its first frame, but the stall takes none until it
+// has popped in and set out the milk.
+TEST(IceCreamFromTheMap, TakesNoCartonUntilThreeSecondsIn) {
+  Player player;
+  openMap(player);
+  const double began = enterLevel(player, kLevel);
+  // Where the first carton to come in has stood all along, unseen at first.
+  constexpr Vec2 kLastCarton{551.88f, 290.05f};
+  const double taken = player.waitUntil("a carton in her hand", [&] {
+    player.tap(kLastCarton);
+    return player.timesHeard(kTap) > 0;
+  });
+  EXPECT_NEAR(taken - began, 3, kMoment);
+}
+
 struct Order {
   int fps, carton, fruit, knife;
   /// She tries every topping of this category.
