@@ -131,6 +131,16 @@ std::optional<std::string> finished(const Player& player, const CarriedTool& too
 
 std::string describe(Vec2 point) { return fmt::format("({:.0f}, {:.0f})", point.x, point.y); }
 
+/// What tells that the step was done when the finger lifted near home, or nothing: let go there, a
+/// tool goes back, or leaves sight.
+std::optional<std::string> usedOnRelease(const Player& player, const CarriedTool& tool,
+                                         int signsBefore, const Rect& home) {
+  if (doneSigns(player, tool) > signsBefore) return fmt::format("\"{}\" came", tool.done);
+  const std::optional<Vec2> left = heldAt(player, tool, home.centre());
+  if (left && !home.holds(*left)) return fmt::format("it stayed at {}", describe(*left));
+  return std::nullopt;
+}
+
 // The batter bowl of the donut and the cupcake.
 
 constexpr Vec2 kOverBowl{490, 500};
@@ -503,12 +513,15 @@ CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
 //   the board, under the knife's home too.
 // - The fruit candy's second, third and fourth fruits. The places that take a fruit when the
 //   finger lifts start at y 199, 34 above the middles of the plates, and span x 283 to 457 and 564
-//   to 738: plates 2 (x 241 to 409) and 4 (617 to 785) lie under them, and plate 3 (429 to 597)
-//   reaches 28 into one and 33 into the other.
+//   to 738. The plates, 128 high, rise to y 229, 30 into them: plates 2 (x 241 to 409) and 4 (617
+//   to 785) lie under them, and plate 3 (429 to 597) reaches 28 into one and 33 into the other.
+//   So a tap on the top of any of the three lands its fruit.
 // - The fruit candy's jug. Its home (38, 503) is 62 from its area (100, 290, 200, 300), which takes
 //   it on the way and when the finger lifts, and its arrow's tip stands at x 136, 36 inside it.
+//   The jug, 260 wide from x -40, already reaches 120 into the area.
 // - The fruit candy's sugar. Its home (885, 493) is 33 from the area that takes it when the finger
-//   lifts, which ends at x 852.
+//   lifts, which ends at x 852, so the packet, 104 wide, stands 19 inside it. The area that takes
+//   it on the way ends at x 802, 31 from the packet's left side.
 // - The fruit candy's syrup bottles. Held, a bottle turns to 248 degrees about the middle of its
 //   left side, so it rises about 0.93 of its length above the finger: 199 for the 180 by 170
 //   bottle. Its pour zone starts at y 385, 175 above the middle of the row of bottles, and the
@@ -519,7 +532,8 @@ CarriedTool errand(std::string_view name, std::function<void(Player&)> reach,
 //   are at (117, 438) and (148, 472): the carton's top must be 408 or higher and the sachet's 442
 //   or higher. In her hand the carton's box holds the pour point (278, 599) from any finger at x
 //   182 or more and y 326 or more, and the sachet's, which is the same picture, from x 152 and y
-//   287 on. So the carton's upper right and the sachet's upper half pour at the first move.
+//   287 on. So the carton's upper right, and the right half of the sachet above y 287, pour at the
+//   first move.
 const CarriedTool kTools[] = {
     {"DonutFlour", 1, bowlAfter(0), "ph1_p1_Flour-Packet-On-Table.png",
      "ph1_p1_Flour-Packet-On-Table_without_shdw.png", kOverBowl},
@@ -868,6 +882,10 @@ TEST_P(CarriedTools, AreUsedOnlyWhenCarried) {
     }
     player->lift();
     player->wait(1.2);
+    if (tool.takenOnce) continue;
+    if (const auto done = usedOnRelease(*player, tool, signs, *home)) {
+      FAIL() << "taken at " << describe(grip) << " and let go there, " << *done;
+    }
   }
 
   if (tool.takenOnce) reachTool();

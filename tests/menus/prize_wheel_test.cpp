@@ -1,8 +1,14 @@
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
+#include "levels/common/frame/level_scene_frame.h"
 #include "menus/menu_test.h"
+#include "platform/sdl/handles.h"
+#include "support/scratch_assets.h"
 
 namespace tortelane {
 namespace {
@@ -70,6 +76,55 @@ TEST_F(PrizeWheel, ItsShadeDimsTheWindowToEveryCorner) {
     const Vec2 off = corner - shade.centre();
     EXPECT_LT(std::hypot(off.x / shade.width, off.y / shade.height), 0.5f)
         << corner.x << ", " << corner.y;
+  }
+}
+
+/// A recipe whose kitchen fills the window, finished as soon as its finale is started.
+class FinishedKitchen : public LevelSceneFrame {
+ public:
+  FinishedKitchen() : LevelSceneFrame({}) {
+    addSprite({"ph1_p1_BG.png", kCentre});
+    fitWideScreen(*this);
+  }
+};
+
+/// How bright each corner of the window is, red, green and blue added up.
+std::array<int, 4> cornerLight(Player& player) {
+  const ScratchAssets folder;
+  player.shot(folder.pathOf("shot.png"));
+  const sdl::Surface shot(IMG_Load(folder.pathOf("shot.png").c_str()));
+  std::array<int, 4> light{};
+  const int inside = 6;
+  const int corners[4][2] = {{inside, inside},
+                             {shot->w - inside, inside},
+                             {inside, shot->h - inside},
+                             {shot->w - inside, shot->h - inside}};
+  for (int i = 0; i < 4; ++i) {
+    const auto* pixel = static_cast<const Uint8*>(shot->pixels) + corners[i][1] * shot->pitch +
+                        corners[i][0] * shot->format->BytesPerPixel;
+    light[i] = pixel[0] + pixel[1] + pixel[2];
+  }
+  return light;
+}
+
+// The wheel falls in from above the window and bounces below its place. From the moment its disc
+// comes into sight, the kitchen is dimmed out to every corner of the window.
+TEST(PrizeWheelShade, DimsEveryCornerWhileTheWheelFallsAndBounces) {
+  Player player;
+  routes.levels[0] = makeScene<FinishedKitchen>;
+  openLevel(player, 1);
+  auto& kitchen = dynamic_cast<FinishedKitchen&>(engine().scene()->layer());
+  const std::array<int, 4> undimmed = cornerLight(player);
+
+  kitchen.finale.start({});
+  const double seen = player.waitUntil("the wheel", [&] { return player.sees("SpinWheel.png"); });
+  while (player.now() < seen + 1.2) {
+    const std::array<int, 4> light = cornerLight(player);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_LT(light[i], undimmed[i] * 0.8)
+          << "corner " << i << ", " << player.now() - seen << " s after the wheel came into sight";
+    }
+    player.wait(0.1);
   }
 }
 
